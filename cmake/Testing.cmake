@@ -1,0 +1,27 @@
+# kt_add_test(<name> SOURCES <files...> LIBRARIES <targets...>)
+# A QtTest executable registered with CTest, run offscreen in a pinned locale.
+function(kt_add_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} Qt6::Test)
+    add_test(NAME ${name} COMMAND ${name})
+    set(env "QT_QPA_PLATFORM=offscreen" "LC_ALL=C.UTF-8" "LANG=C.UTF-8")
+    if(KT_SANITIZE)
+        list(APPEND env
+            "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1"
+            "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0"
+            "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+    endif()
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 600)
+endfunction()
+
+# kt_add_smoke_test(<program target>)
+# Starts the real executable under Xvfb and waits for its window.
+function(kt_add_smoke_test target)
+    add_test(NAME smoke_${target} COMMAND ${PROJECT_SOURCE_DIR}/cmake/smoke.sh $<TARGET_FILE:${target}>)
+    set(env "LC_ALL=C.UTF-8")
+    if(KT_SANITIZE)
+        list(APPEND env "ASAN_OPTIONS=detect_leaks=0")
+    endif()
+    set_tests_properties(smoke_${target} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 60)
+endfunction()

@@ -1,0 +1,85 @@
+// What the windows take from the toolkit: the start sequence, the look the
+// layouts rely on, click binding with the default error handling, and the
+// error box behind a seam that tests can replace.
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QObject>
+#include <QPalette>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+#include <exception>
+#include <functional>
+#include <utility>
+
+namespace common {
+
+// System colours the layouts name, each mapped to a palette role of the
+// desktop.
+enum class SystemColour { BtnFace, ActiveBorder, WindowText };
+QPalette::ColorRole RoleOf(SystemColour colour);
+
+// Paints the widget's background in the given system colour.
+void SetBackground(QWidget& widget, SystemColour colour);
+
+// Font "MS Sans Serif" at a character height of 11 pixels, with a fallback
+// of close widths where it is missing, in the window-text colour; set as the
+// application's font. Call once after the application object exists.
+void ApplyLook();
+
+// Sizes every label of the form to its caption, keeping its position.
+void AutoSizeLabels(QWidget& form);
+
+// Client size of a frame of the given outer size: less a 4-pixel border on
+// each side and a 19-pixel title.
+QSize ClientSizeOf(QSize outer);
+
+// Sets the client size, the minimum size, and places the frame at the given
+// outer position (the window manager may override it, e.g. on Wayland).
+void PlaceWindow(QWidget& window, QPoint framePosition, QSize outerSize);
+
+// Program file name without extension: the title of the error box.
+QString ProgramName();
+
+// The modal error box: error icon, one OK button, plain text.
+using ErrorBox = std::function<void(const QString& title, const QString& text)>;
+void ShowErrorBox(const QString& title, const QString& text);
+// Replaces the box (tests record instead of blocking); returns the previous
+// one. An empty function restores the real box.
+ErrorBox SetErrorBox(ErrorBox box);
+
+// Default error handling for a handler: an exception ends the handler (what it
+// changed stays) and shows its message with a full stop appended.
+void ReportError(const std::exception& error);
+
+// Binds a button's click to a handler taking the sender. Exceptions never
+// unwind into the toolkit: they are caught here and reported.
+template <class Form>
+void BindClick(QAbstractButton* button, Form* form, void (Form::*handler)(QObject*))
+{
+    QObject::connect(button, &QAbstractButton::clicked, form, [button, form, handler] {
+        try {
+            (form->*handler)(button);
+        } catch (const std::exception& error) {
+            ReportError(error);
+        }
+    });
+}
+
+// The start: application object, look, the form created and shown at its
+// place, the event loop; returns its exit code.
+template <class Form>
+int RunProgram(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    ApplyLook();
+    Form form;
+    form.show();
+    return application.exec();
+}
+
+} // namespace common

@@ -1,0 +1,60 @@
+// Runtime services shared by all four programs: number/text conversion,
+// the pseudo-random generator and its clock seed, truncation.
+// Plain C++ without Qt, so every program's rules can use them.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+// Raised by TextToInteger; what() is the user-facing message.
+class ConversionError : public std::runtime_error {
+public:
+    explicit ConversionError(const std::string& text);
+    // The text that failed to convert, unchanged.
+    const std::string& text() const noexcept { return text_; }
+
+private:
+    std::string text_;
+};
+
+// Decimal text: "-" before negatives, no leading zeros, no separators.
+std::string IntegerToText(std::int32_t value);
+
+// Leading plain spaces are skipped. Then either an optional '+'/'-' and
+// decimal digits within the signed 32-bit range, or, unsigned, one of the
+// prefixes "$", "x", "X", "0x", "0X" and one to eight hex digits taken as a
+// 32-bit pattern. Nothing may follow. Anything else throws ConversionError
+// with "'<text>' ist kein gültiger Integerwert". Text is UTF-8.
+std::int32_t TextToInteger(const std::string& text);
+
+// General format with at most 15 significant digits, no trailing zeros, no
+// group separators. The first form takes the decimal separator from the
+// current C locale (LC_NUMERIC), the second is given it.
+std::string RealToText(double value);
+std::string RealToText(double value, char decimalSeparator);
+
+// Toward zero; -0.7 gives 0. NaN gives 0, values beyond the 64-bit range
+// saturate (no caller gets near them).
+std::int64_t TruncateToWhole(double value);
+
+// The one generator behind RandomFraction and SeedFromClock. Its state is 0
+// at program start; tests may read and set it.
+struct RandomGenerator {
+    std::uint32_t state = 0;
+};
+RandomGenerator& Generator();
+
+// state := state * 134775813 + 1 (mod 2^32); returns state / 2^32, in [0, 1).
+double RandomFraction();
+
+// state := milliseconds since midnight, UTC, read from the clock below.
+void SeedFromClock();
+
+// Milliseconds since midnight UTC, 0 .. 86'399'999. By default the system
+// clock; tests install a fixed reading. An empty function restores the
+// system clock.
+using TimeOfDayClock = std::function<std::uint32_t()>;
+void SetTimeOfDayClock(TimeOfDayClock clock);
+std::uint32_t TimeOfDayMilliseconds();

@@ -1,0 +1,107 @@
+#include "common/form.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QFont>
+#include <QLabel>
+#include <QMessageBox>
+
+namespace common {
+
+QPalette::ColorRole RoleOf(SystemColour colour)
+{
+    switch (colour) {
+    case SystemColour::BtnFace:
+        return QPalette::Button;
+    case SystemColour::ActiveBorder:
+        return QPalette::Window;
+    case SystemColour::WindowText:
+        return QPalette::WindowText;
+    }
+    return QPalette::Window;
+}
+
+void SetBackground(QWidget& widget, SystemColour colour)
+{
+    QPalette palette = widget.palette();
+    const QPalette desktop = QApplication::palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::Window, desktop.color(group, RoleOf(colour)));
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+void ApplyLook()
+{
+    // Liberation Sans at 11 pixels comes closest to the widths the layouts
+    // were drawn for; DejaVu Sans is wider and clips some button captions.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    font.setStyleHint(QFont::SansSerif);
+    QApplication::setFont(font);
+
+    QPalette palette = QApplication::palette();
+    const QColor text = palette.color(RoleOf(SystemColour::WindowText));
+    palette.setColor(QPalette::Active, QPalette::WindowText, text);
+    palette.setColor(QPalette::Inactive, QPalette::WindowText, text);
+    QApplication::setPalette(palette);
+}
+
+void AutoSizeLabels(QWidget& form)
+{
+    for (QLabel* label : form.findChildren<QLabel*>())
+        label->resize(label->sizeHint());
+}
+
+QSize ClientSizeOf(QSize outer) { return {outer.width() - 2 * 4, outer.height() - 4 - 19 - 4}; }
+
+void PlaceWindow(QWidget& window, QPoint framePosition, QSize outerSize)
+{
+    const QSize client = ClientSizeOf(outerSize);
+    window.resize(client);
+    window.setMinimumSize(client);
+    // move() on a top-level widget places its frame.
+    window.move(framePosition);
+}
+
+QString ProgramName()
+{
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+}
+
+namespace {
+
+ErrorBox& CurrentBox()
+{
+    static ErrorBox box;
+    return box;
+}
+
+void ShowModalBox(const QString& title, const QString& text)
+{
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+} // namespace
+
+void ShowErrorBox(const QString& title, const QString& text)
+{
+    if (CurrentBox())
+        CurrentBox()(title, text);
+    else
+        ShowModalBox(title, text);
+}
+
+ErrorBox SetErrorBox(ErrorBox box) { return std::exchange(CurrentBox(), std::move(box)); }
+
+void ReportError(const std::exception& error)
+{
+    ShowErrorBox(ProgramName(), QString::fromUtf8(error.what()) + QLatin1Char('.'));
+}
+
+} // namespace common

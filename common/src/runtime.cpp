@@ -1,0 +1,154 @@
+#include "common/runtime.h"
+
+#include <charconv>
+#include <chrono>
+#include <clocale>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+ConversionError::ConversionError(const std::string& text)
+    : std::runtime_error("'" + text + "' ist kein gültiger Integerwert"), text_(text)
+{
+}
+
+std::string IntegerToText(std::int32_t value)
+{
+    char buffer[16];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+namespace {
+
+bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
+
+int HexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// Length of a hex prefix at the start of s, or 0.
+std::size_t HexPrefixLength(std::string_view s)
+{
+    if (s.starts_with("0x") || s.starts_with("0X"))
+        return 2;
+    if (s.starts_with('$') || s.starts_with('x') || s.starts_with('X'))
+        return 1;
+    return 0;
+}
+
+} // namespace
+
+std::int32_t TextToInteger(const std::string& text)
+{
+    std::string_view s = text;
+    while (s.starts_with(' '))
+        s.remove_prefix(1);
+
+    if (const std::size_t prefix = HexPrefixLength(s); prefix > 0) {
+        const std::string_view digits = s.substr(prefix);
+        if (digits.empty() || digits.size() > 8)
+            throw ConversionError(text);
+        std::uint32_t pattern = 0;
+        for (const char c : digits) {
+            const int digit = HexDigitValue(c);
+            if (digit < 0)
+                throw ConversionError(text);
+            pattern = pattern << 4 | static_cast<std::uint32_t>(digit);
+        }
+        return static_cast<std::int32_t>(pattern);
+    }
+
+    bool negative = false;
+    if (s.starts_with('+') || s.starts_with('-')) {
+        negative = s.front() == '-';
+        s.remove_prefix(1);
+    }
+    if (s.empty())
+        throw ConversionError(text);
+    // Accumulate the magnitude in 64 bits; stop as soon as it leaves the range.
+    const std::int64_t limit = negative ? std::int64_t{1} << 31 : (std::int64_t{1} << 31) - 1;
+    std::int64_t magnitude = 0;
+    for (const char c : s) {
+        if (!IsDecimalDigit(c))
+            throw ConversionError(text);
+        magnitude = magnitude * 10 + (c - '0');
+        if (magnitude > limit)
+            throw ConversionError(text);
+    }
+    return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+}
+
+std::string RealToText(double value, char decimalSeparator)
+{
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    std::string out(buffer, result.ptr);
+    for (char& c : out)
+        if (c == '.')
+            c = decimalSeparator;
+    return out;
+}
+
+std::string RealToText(double value)
+{
+    const char* point = std::localeconv()->decimal_point;
+    return RealToText(value, point && *point ? *point : '.');
+}
+
+std::int64_t TruncateToWhole(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    constexpr double kLimit = 9223372036854775808.0; // 2^63
+    if (value >= kLimit)
+        return std::numeric_limits<std::int64_t>::max();
+    if (value <= -kLimit)
+        return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(value);
+}
+
+RandomGenerator& Generator()
+{
+    static RandomGenerator generator;
+    return generator;
+}
+
+double RandomFraction()
+{
+    RandomGenerator& g = Generator();
+    g.state = g.state * 134775813u + 1u;
+    return g.state / 4294967296.0;
+}
+
+namespace {
+
+std::uint32_t SystemTimeOfDay()
+{
+    using namespace std::chrono;
+    const auto now = time_point_cast<milliseconds>(system_clock::now());
+    const auto sinceMidnight = now - floor<days>(now);
+    return static_cast<std::uint32_t>(sinceMidnight.count());
+}
+
+TimeOfDayClock& Clock()
+{
+    static TimeOfDayClock clock;
+    return clock;
+}
+
+} // namespace
+
+void SetTimeOfDayClock(TimeOfDayClock clock) { Clock() = std::move(clock); }
+
+std::uint32_t TimeOfDayMilliseconds() { return Clock() ? Clock()() : SystemTimeOfDay(); }
+
+void SeedFromClock() { Generator().state = TimeOfDayMilliseconds(); }

@@ -1,0 +1,136 @@
+#include "common/form.h"
+#include "common/runtime.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// A window whose handler changes something and then fails to convert.
+class FailingForm : public QWidget {
+public:
+    FailingForm()
+    {
+        button = new QPushButton(QStringLiteral("Go"), this);
+        button->setObjectName(QStringLiteral("Button1"));
+        button->setGeometry(10, 10, 80, 25);
+        common::BindClick(button, this, &FailingForm::Button1Click);
+    }
+    void Button1Click(QObject* sender)
+    {
+        lastSender = sender;
+        ++before;
+        TextToInteger(input);
+        ++after;
+    }
+    QPushButton* button;
+    QObject* lastSender = nullptr;
+    std::string input;
+    int before = 0;
+    int after = 0;
+};
+
+struct RecordedBox {
+    QString title;
+    QString text;
+    int count = 0;
+};
+
+} // namespace
+
+class FormTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { common::ApplyLook(); }
+    void clickErrorShowsBoxAndWindowRunsOn();
+    void realBoxIsPlainTextWithErrorIcon();
+    void clientSizeLessFrame();
+    void placeWindowSetsClientAndMinimum();
+    void fallbackFontFitsCaptions_data();
+    void fallbackFontFitsCaptions();
+};
+
+void FormTest::clickErrorShowsBoxAndWindowRunsOn()
+{
+    RecordedBox box;
+    const auto previous = common::SetErrorBox([&](const QString& title, const QString& text) {
+        box.title = title;
+        box.text = text;
+        ++box.count;
+    });
+    FailingForm form;
+    form.input = "<b>x</b>";
+    QTest::mouseClick(form.button, Qt::LeftButton);
+    QCOMPARE(box.count, 1);
+    QCOMPARE(box.title, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+    QCOMPARE(box.title, QStringLiteral("tst_form"));
+    QCOMPARE(box.text, QStringLiteral("'<b>x</b>' ist kein gültiger Integerwert."));
+    QCOMPARE(form.before, 1); // what the handler did before the error stays
+    QCOMPARE(form.after, 0);  // the rest is skipped
+    QCOMPARE(form.lastSender, form.button);
+
+    form.input = "12"; // the window runs on
+    QTest::mouseClick(form.button, Qt::LeftButton);
+    QCOMPARE(box.count, 1);
+    QCOMPARE(form.after, 1);
+    common::SetErrorBox(previous);
+}
+
+void FormTest::realBoxIsPlainTextWithErrorIcon()
+{
+    QString seen;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        QCOMPARE(box->icon(), QMessageBox::Critical);
+        QCOMPARE(box->textFormat(), Qt::PlainText);
+        QCOMPARE(box->standardButtons(), QMessageBox::Ok);
+        seen = box->windowTitle() + QLatin1Char('|') + box->text();
+        box->accept();
+    });
+    common::ShowErrorBox(QStringLiteral("title"), QStringLiteral("<i>text</i>."));
+    QCOMPARE(seen, QStringLiteral("title|<i>text</i>."));
+}
+
+void FormTest::clientSizeLessFrame()
+{
+    QCOMPARE(common::ClientSizeOf({673, 587}), QSize(665, 560));
+    QCOMPARE(common::ClientSizeOf({870, 640}), QSize(862, 613));
+}
+
+void FormTest::placeWindowSetsClientAndMinimum()
+{
+    QWidget window;
+    common::PlaceWindow(window, {359, 116}, {673, 587});
+    QCOMPARE(window.size(), QSize(665, 560));
+    QCOMPARE(window.minimumSize(), QSize(665, 560));
+    QCOMPARE(window.pos(), QPoint(359, 116));
+}
+
+void FormTest::fallbackFontFitsCaptions_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("width");
+    // The widest button captions in 121- and 97-pixel buttons.
+    QTest::newRow("Spieler Nummer") << "Spieler Nummer" << 121 - 12;
+    QTest::newRow("Clear Kapital") << "Clear Kapital" << 121 - 12;
+    QTest::newRow("gerade Zahlen") << "gerade Zahlen" << 97 - 12;
+    QTest::newRow("14 in Liste?") << "14 in Liste?" << 97 - 12;
+}
+
+void FormTest::fallbackFontFitsCaptions()
+{
+    QFETCH(QString, caption);
+    QFETCH(int, width);
+    QCOMPARE(QApplication::font().pixelSize(), 11);
+    QPushButton button(caption);
+    QVERIFY2(button.fontMetrics().horizontalAdvance(caption) <= width,
+             qPrintable(QString::number(button.fontMetrics().horizontalAdvance(caption))));
+}
+
+QTEST_MAIN(FormTest)
+#include "tst_form.moc"
