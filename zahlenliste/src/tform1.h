@@ -1,0 +1,36 @@
+// The one window of zahlenliste: ten input fields with "random" and "OK" on
+// the left, six result buttons with their output fields on the right. The
+// handlers read fields, call the list operations and write fields; the list
+// itself lives beside the window (Zustand()).
+#pragma once
+
+#include "liste.h"
+#include "ui_tform1.h"
+
+#include <QObject>
+#include <QWidget>
+
+// The list of the running program, ten zeros at start.
+Listenzustand& Zustand();
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    void Button1Click(QObject* Sender); // "random"
+    void SetEingabe();
+    void Button2Click(QObject* Sender); // "OK"
+    void Button4Click(QObject* Sender); // "Maximum"
+    void Button6Click(QObject* Sender); // "gerade Zahlen"
+    void Button3Click(QObject* Sender); // "Mittelwert"
+    void Button5Click(QObject* Sender); // "Minimum"
+    void Button7Click(QObject* Sender); // "14 in Liste?"
+    void Button8Click(QObject* Sender); // "sort"
+
+private:
+    QLineEdit* Eingabe(int i) const;
+
+    Ui::TForm1 ui;
+};
