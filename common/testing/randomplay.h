@@ -1,0 +1,36 @@
+// Support for the randomised-play tests: a seeded generator whose seed is
+// printed (and can be given back through KT_RANDOM_SEED to replay a run),
+// the number of steps (KT_RANDOM_STEPS), and random texts of the kinds users
+// type: digits, signs, hex prefixes, blanks, letters, umlauts, markup, very
+// long text.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <random>
+
+namespace randomplay {
+
+class Play {
+public:
+    // Reads KT_RANDOM_SEED (else a fixed default) and prints the seed.
+    Play();
+
+    std::uint64_t seed() const { return seed_; }
+    // Steps to run: KT_RANDOM_STEPS, else `standard`.
+    static int Steps(int standard);
+
+    // A whole number in [low, high].
+    int Between(int low, int high);
+    // True with the given chance in percent.
+    bool Chance(int percent);
+    // Text a user might type into a number field.
+    QString Text();
+
+private:
+    std::uint64_t seed_;
+    std::mt19937_64 generator_;
+};
+
+} // namespace randomplay
