@@ -1,5 +1,9 @@
 #include "randomplay.h"
 
+#include "common/runtime.h"
+
+#include <QLineEdit>
+#include <QTest>
 #include <QtGlobal>
 
 #include <array>
@@ -55,6 +59,26 @@ QString Play::Text()
                                : kPieces[static_cast<std::size_t>(Between(0, kPieces.size() - 1))];
         return text;
     }
+    }
+}
+
+void Type(QLineEdit* field, const QString& text)
+{
+    field->clear();
+    for (const QChar character : text) {
+        if (character.unicode() > 0x20 && character.unicode() < 0x7F)
+            QTest::keyClick(field, character.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(character), Qt::NoModifier);
+    }
+}
+
+std::optional<std::int32_t> Converted(const QString& text)
+{
+    try {
+        return TextToInteger(text.toStdString());
+    } catch (const ConversionError&) {
+        return std::nullopt;
     }
 }
 

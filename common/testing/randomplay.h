@@ -7,8 +7,12 @@
 
 #include <QString>
 
+#include <optional>
+
 #include <cstdint>
 #include <random>
+
+class QLineEdit;
 
 namespace randomplay {
 
@@ -32,5 +36,12 @@ private:
     std::uint64_t seed_;
     std::mt19937_64 generator_;
 };
+
+// Types the text key by key; characters without a key of their own come as
+// key events carrying just the text, as an input method sends them.
+void Type(QLineEdit* field, const QString& text);
+
+// The value TextToInteger gives the text, or nothing when it does not convert.
+std::optional<std::int32_t> Converted(const QString& text);
 
 } // namespace randomplay

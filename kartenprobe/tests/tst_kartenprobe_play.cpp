@@ -44,28 +44,6 @@ QByteArray Abweichung(const Texte& ist, const Texte& soll)
     return ist.size() == soll.size() ? QByteArray() : QByteArrayLiteral(" the fields changed");
 }
 
-// Types the text key by key; characters without a key of their own come as
-// key events carrying just the text, as an input method sends them.
-void Tippe(QLineEdit* feld, const QString& text)
-{
-    feld->clear();
-    for (const QChar zeichen : text) {
-        if (zeichen.unicode() > 0x20 && zeichen.unicode() < 0x7F)
-            QTest::keyClick(feld, zeichen.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, feld, Qt::Key_unknown, QString(zeichen), Qt::NoModifier);
-    }
-}
-
-std::optional<std::int32_t> Zahl(const QString& text)
-{
-    try {
-        return TextToInteger(text.toStdString());
-    } catch (const ConversionError&) {
-        return std::nullopt;
-    }
-}
-
 // The hand's ranks in ascending order, each as often as it is held.
 QStringList KartenTexte(const KartenProWert& hand)
 {
@@ -174,7 +152,7 @@ void KartenprobePlayTest::randomPlayKeepsTheInvariants()
             const QString text =
                 ziel == nummer && play.Chance(50) ? QString::number(play.Between(0, 5) + umlauf) : play.Text();
             if (text.size() <= 30 && play.Chance(30))
-                Tippe(ziel, text);
+                randomplay::Type(ziel, text);
             else
                 ziel->setText(text);
         }
@@ -193,7 +171,7 @@ void KartenprobePlayTest::randomPlayKeepsTheInvariants()
         // What the click must have done.
         Zustand soll = zustandVorher;
         Texte texteSoll = texteVorher;
-        const std::optional<std::int32_t> wert = Zahl(nummerText);
+        const std::optional<std::int32_t> wert = randomplay::Converted(nummerText);
         if (name == "Button2" && wert) { // "Spieler Nummer"
             soll.SpielerNummer = static_cast<std::uint8_t>(static_cast<std::uint32_t>(*wert) & 0xFFu);
             if (soll.SpielerNummer >= 1 && soll.SpielerNummer <= kartenprobe::kSpieler) {

@@ -21,16 +21,6 @@ const Phase kAnsehen{"Button2", "Button4", "Button10", "Button13", "Button14"};
 const Phase kGetauscht{"Button2", "Button4", "Button11", "Button13", "Button14"};
 const Phase kSetzen{"Button7", "Button8", "Button9", "Button13", "Button14"};
 
-bool Konvertierbar(const QString& text)
-{
-    try {
-        TextToInteger(text.toStdString());
-        return true;
-    } catch (const ConversionError&) {
-        return false;
-    }
-}
-
 } // namespace
 
 class KartentischPlayTest : public QObject {
@@ -155,7 +145,7 @@ void KartentischPlayTest::randomPlayKeepsTheInvariants()
         QTest::mouseClick(knopf, Qt::LeftButton);
 
         // An error box only after "Spieler Nummer" with text that does not convert.
-        const bool fehlerErwartet = wirkt && name == "Button2" && !Konvertierbar(nummerText);
+        const bool fehlerErwartet = wirkt && name == "Button2" && !randomplay::Converted(nummerText);
         QVERIFY2(fehler == (fehlerErwartet ? 1 : 0), wo.constData());
         if (fehlerErwartet) {
             QCOMPARE(fehlerText, QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(nummerText));

@@ -63,28 +63,6 @@ QString Verbunden(const auto& werte)
     return texte.join(QStringLiteral(", "));
 }
 
-// Types the text key by key; characters without a key of their own come as
-// key events carrying just the text, as an input method sends them.
-void Tippe(QLineEdit* feld, const QString& text)
-{
-    feld->clear();
-    for (const QChar zeichen : text) {
-        if (zeichen.unicode() > 0x20 && zeichen.unicode() < 0x7F)
-            QTest::keyClick(feld, zeichen.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, feld, Qt::Key_unknown, QString(zeichen), Qt::NoModifier);
-    }
-}
-
-std::optional<std::int32_t> Zahl(const QString& text)
-{
-    try {
-        return TextToInteger(text.toStdString());
-    } catch (const ConversionError&) {
-        return std::nullopt;
-    }
-}
-
 // The exact tenth of the sum, one decimal at most, the locale's separator.
 QString Mittel(const Liste& liste)
 {
@@ -144,7 +122,7 @@ void ZahlenlistePlayTest::randomPlayKeepsTheInvariants()
                                               : felder[play.Between(0, felder.size() - 1)];
             const QString text = play.Chance(15) ? QStringLiteral("14") : play.Text();
             if (text.size() <= 30 && play.Chance(30))
-                Tippe(ziel, text);
+                randomplay::Type(ziel, text);
             else
                 ziel->setText(text);
         }
@@ -170,7 +148,7 @@ void ZahlenlistePlayTest::randomPlayKeepsTheInvariants()
             }
         } else if (name == "Button2") { // "OK": entry by entry up to a field that fails
             for (int i = 0; i < kAnzahl && !falschesFeld; ++i) {
-                if (const std::optional<std::int32_t> wert = Zahl(texteVorher[eingaben[i]->objectName()]))
+                if (const std::optional<std::int32_t> wert = randomplay::Converted(texteVorher[eingaben[i]->objectName()]))
                     soll[i] = *wert;
                 else
                     falschesFeld = i;
