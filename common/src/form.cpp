@@ -1,10 +1,17 @@
 #include "common/form.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+
+#ifndef KT_APP_ID_PREFIX
+#error "KT_APP_ID_PREFIX, the application-id prefix, is set by the top-level CMakeLists.txt"
+#endif
 
 namespace common {
 
@@ -56,6 +63,17 @@ void AutoSizeLabels(QWidget& form)
         label->resize(label->sizeHint());
 }
 
+void ShowTextsFromStart(QWidget& form)
+{
+    for (QLineEdit* edit : form.findChildren<QLineEdit*>()) {
+        QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] {
+            // setText() clears the modified flag; typing sets it.
+            if (!edit->isModified())
+                edit->setCursorPosition(0);
+        });
+    }
+}
+
 QSize ClientSizeOf(QSize outer) { return {outer.width() - 2 * 4, outer.height() - 4 - 19 - 4}; }
 
 void PlaceWindow(QWidget& window, QPoint framePosition, QSize outerSize)
@@ -70,6 +88,29 @@ void PlaceWindow(QWidget& window, QPoint framePosition, QSize outerSize)
 QString ProgramName()
 {
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+}
+
+QString DesktopFileName(const QString& program)
+{
+    return QStringLiteral(KT_APP_ID_PREFIX) + QLatin1Char('.') + program;
+}
+
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QString file = QStringLiteral(":/icon/%1.png").arg(size);
+        if (QFile::exists(file))
+            icon.addFile(file, QSize(size, size));
+    }
+    return icon;
+}
+
+void ApplyDesktopIdentity()
+{
+    QGuiApplication::setDesktopFileName(DesktopFileName());
+    if (const QIcon icon = ProgramIcon(); !icon.isNull())
+        QApplication::setWindowIcon(icon);
 }
 
 namespace {

@@ -1,10 +1,12 @@
 // What the windows take from the toolkit: the start sequence, the look the
-// layouts rely on, click binding with the default error handling, and the
-// error box behind a seam that tests can replace.
+// layouts rely on, the program's name and icon on the desktop, click binding
+// with the default error handling, and the error box behind a seam that
+// tests can replace.
 #pragma once
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QIcon>
 #include <QObject>
 #include <QPalette>
 #include <QPoint>
@@ -34,6 +36,11 @@ void ApplyLook();
 // Sizes every label of the form to its caption, keeping its position.
 void AutoSizeLabels(QWidget& form);
 
+// Every edit field of the form shows a text the program writes from its
+// start, as the layouts' edit fields do: a text longer than the field is cut
+// at its end, not scrolled to it. Text the user types scrolls as usual.
+void ShowTextsFromStart(QWidget& form);
+
 // Client size of a frame of the given outer size: less a 4-pixel border on
 // each side and a 19-pixel title.
 QSize ClientSizeOf(QSize outer);
@@ -44,6 +51,21 @@ void PlaceWindow(QWidget& window, QPoint framePosition, QSize outerSize);
 
 // Program file name without extension: the title of the error box.
 QString ProgramName();
+
+// The name the desktop knows the program by: the application-id prefix, a
+// dot and the program's name. Its desktop entry, icon and metainfo file are
+// named so.
+QString DesktopFileName(const QString& program = ProgramName());
+
+// The program's icon from the PNGs compiled into it, one per size under
+// ":/icon/" ("16.png" to "256.png"); null where the program has none.
+QIcon ProgramIcon();
+
+// Names the program's desktop entry to the toolkit (a Wayland desktop finds
+// its icon and groups its windows by it) and gives every window the
+// program's icon. Call after the application object exists, before the
+// first window.
+void ApplyDesktopIdentity();
 
 // The modal error box: error icon, one OK button, plain text.
 using ErrorBox = std::function<void(const QString& title, const QString& text)>;
@@ -70,14 +92,17 @@ void BindClick(QAbstractButton* button, Form* form, void (Form::*handler)(QObjec
     });
 }
 
-// The start: application object, look, the form created and shown at its
-// place, the event loop; returns its exit code.
+// The start: application object, look, desktop name and icon, the form
+// created, its fields set to show texts from the start, the form shown at
+// its place, the event loop; returns its exit code.
 template <class Form>
 int RunProgram(int argc, char** argv)
 {
     QApplication application(argc, argv);
     ApplyLook();
+    ApplyDesktopIdentity();
     Form form;
+    ShowTextsFromStart(form);
     form.show();
     return application.exec();
 }

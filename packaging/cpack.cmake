@@ -1,0 +1,33 @@
+# One Debian package with all four programs: cpack -G DEB in the build folder.
+# Its dependencies come from the shared libraries the programs link
+# (dpkg-shlibdeps), plus what the linker cannot see: the font the look falls
+# back to and the toolkit's platform plugins.
+set(CPACK_PACKAGE_NAME kartentisch)
+set(CPACK_PACKAGE_VENDOR "Kartentisch-Team")
+set(CPACK_PACKAGE_CONTACT "Kartentisch-Team")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "four small card and number programs with German captions")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The long description; the summary above becomes its first line.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[Kartentisch is a card game for four players at one screen: a deal of five cards
+from a deck of forty, the private viewing and exchange of cards seat by seat,
+and a betting round with a growing bet.
+
+Kartenrichter and Kartengeber deal four hands from a stock counted by rank and
+show one hand at a time; Kartenrichter also names the best hand.
+
+Zahlenliste keeps a list of ten whole numbers and shows its mean, the three
+largest values, the minimum, the even numbers and the sorted list.]=])
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-qpa-plugins")
+# Native windows on a Wayland desktop; without it the programs run through
+# XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+include(CPack)

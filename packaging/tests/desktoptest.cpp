@@ -1,0 +1,301 @@
+#include "desktoptest.h"
+
+#include "common/form.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTest>
+#include <QXmlStreamReader>
+
+namespace desktoptest {
+
+QString StatesOf(QAccessible::State state)
+{
+    QStringList words;
+    const auto add = [&](bool set, const char* word) {
+        if (set)
+            words << QString::fromLatin1(word);
+    };
+    add(state.disabled, "disabled");
+    add(state.invisible, "invisible");
+    add(state.focusable, "focusable");
+    add(state.focused, "focused");
+    add(state.checkable, "checkable");
+    add(state.checked, "checked");
+    add(state.editable, "editable");
+    add(state.readOnly, "readonly");
+    return words.join(QLatin1Char(' '));
+}
+
+void AddAccessibleColumns()
+{
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("states");
+}
+
+void AddAccessible(const char* object, QAccessible::Role role, const char* name, const char* states)
+{
+    QTest::newRow(object) << QString::fromLatin1(object) << role << QString::fromUtf8(name)
+                          << QString::fromLatin1(states);
+}
+
+namespace {
+
+QAccessibleInterface* ChildNamed(QWidget& form, const QString& object)
+{
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
+    for (int i = 0; window && i < window->childCount(); ++i) {
+        QAccessibleInterface* child = window->child(i);
+        if (child && child->object() && child->object()->objectName() == object)
+            return child;
+    }
+    return nullptr;
+}
+
+// The controls: the window's direct child widgets.
+QList<QWidget*> Controls(const QWidget& form)
+{
+    return form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+}
+
+} // namespace
+
+void CheckAccessible(QWidget& form)
+{
+    QFETCH(QString, object);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, name);
+    QFETCH(QString, states);
+
+    QAccessibleInterface* control = ChildNamed(form, object);
+    QVERIFY2(control, qPrintable(object));
+    QCOMPARE(control->role(), role);
+    QCOMPARE(control->text(QAccessible::Name), name);
+    QCOMPARE(StatesOf(control->state()), states);
+}
+
+void CheckWindowNode(QWidget& form, int controls)
+{
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
+    QVERIFY(window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Form1"));
+    QCOMPARE(window->childCount(), controls);
+    QCOMPARE(Controls(form).size(), controls);
+    for (QWidget* widget : Controls(form)) {
+        QAccessibleInterface* control = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY2(control, qPrintable(widget->objectName()));
+        QCOMPARE(control->parent(), window);
+        QVERIFY2(window->indexOfChild(control) >= 0, qPrintable(widget->objectName()));
+    }
+}
+
+bool Activate(QWidget& form)
+{
+    form.show();
+    form.activateWindow();
+    return QTest::qWaitForWindowActive(&form);
+}
+
+bool TabTo(const QString& name)
+{
+    for (int presses = 0; presses < 100; ++presses) {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus)
+            return false;
+        if (focus->objectName() == name)
+            return true;
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    return false;
+}
+
+void PressSpace()
+{
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::keyClick(focus, Qt::Key_Space);
+}
+
+void CheckCaptionsFit(const QWidget& form)
+{
+    QStringList clipped;
+    for (QWidget* widget : Controls(form)) {
+        const QFontMetrics metrics = widget->fontMetrics();
+        QStyleOptionButton option;
+        option.initFrom(widget);
+        QRect room;
+        QString caption;
+        if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            caption = option.text = button->text();
+            room = widget->style()->subElementRect(QStyle::SE_PushButtonContents, &option, widget);
+        } else if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+            caption = option.text = box->text();
+            room = widget->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, widget);
+        } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+            caption = label->text();
+            room = label->contentsRect();
+        } else {
+            continue;
+        }
+        const QSize needed(metrics.horizontalAdvance(caption), metrics.height());
+        if (needed.width() > room.width() || needed.height() > room.height())
+            clipped << QStringLiteral("%1 \"%2\" needs %3x%4 in %5x%6")
+                           .arg(widget->objectName(), caption)
+                           .arg(needed.width())
+                           .arg(needed.height())
+                           .arg(room.width())
+                           .arg(room.height());
+    }
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
+}
+
+void CheckNoOverlap(const QWidget& form)
+{
+    QStringList faults;
+    const QList<QWidget*> controls = Controls(form);
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        const QWidget* a = controls[i];
+        if (!form.rect().contains(a->geometry()))
+            faults << a->objectName() + QStringLiteral(" leaves the window");
+        for (qsizetype j = i + 1; j < controls.size(); ++j) {
+            const QWidget* b = controls[j];
+            if (a->geometry().intersects(b->geometry()))
+                faults << a->objectName() + QStringLiteral(" overlaps ") + b->objectName();
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+void AddTextColumns()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("text");
+}
+
+void AddText(const char* edit, const char* text)
+{
+    QTest::newRow(edit) << QString::fromLatin1(edit) << QString::fromUtf8(text);
+}
+
+void CheckTextFits(QWidget& form)
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, text);
+    auto* field = form.findChild<QLineEdit*>(edit);
+    QVERIFY2(field, qPrintable(edit));
+    // Written as the program writes it, the text shows from its start.
+    common::ShowTextsFromStart(form);
+    field->setText(text);
+    QCOMPARE(field->cursorPosition(), 0);
+
+    // The room a line edit gives its text, as it computes it when painting:
+    // the style's contents rectangle, less the text margins and the edit's
+    // own margin of 2 pixels on either side.
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.rect = field->rect();
+    option.lineWidth = field->hasFrame()
+        ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field)
+        : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    const QRect contents = field->style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, field)
+                               .marginsRemoved(field->textMargins());
+    const int room = contents.width() - 2 * 2;
+    // Blanks at the end need no room. A text as wide as the room would
+    // scroll once the cursor stands after it.
+    QString shown = text;
+    while (shown.endsWith(QLatin1Char(' ')))
+        shown.chop(1);
+    const int needed = field->fontMetrics().horizontalAdvance(shown);
+    QVERIFY2(needed < room,
+             qPrintable(QStringLiteral("\"%1\" needs %2 pixels of %3").arg(shown).arg(needed).arg(room)));
+}
+
+void CheckScale(const QWidget& form)
+{
+    const double wanted = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+        ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+        : 1.0;
+    QCOMPARE(form.devicePixelRatioF(), wanted);
+}
+
+void CheckProgramIcon(const QString& program)
+{
+    const QList<QSize> sizes{{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+    const QIcon icon = common::ProgramIcon();
+    QCOMPARE(icon.availableSizes(), sizes);
+    // The program's own drawing, not another program's.
+    for (const QSize& size : sizes) {
+        const QString rendered = QStringLiteral(KT_SOURCE_DIR "/packaging/icons/%1x%1/%2.png").arg(size.width()).arg(program);
+        QCOMPARE(QImage(QStringLiteral(":/icon/%1.png").arg(size.width())), QImage(rendered));
+    }
+
+    common::ApplyDesktopIdentity();
+    QCOMPARE(QGuiApplication::desktopFileName(), common::DesktopFileName());
+    QWidget window;
+    QCOMPARE(window.windowIcon().availableSizes(), sizes);
+}
+
+namespace {
+
+QString ReadFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+QString DesktopKey(const QString& entry, const char* key)
+{
+    const QRegularExpression line(QStringLiteral("^%1=(.*)$").arg(QLatin1String(key)),
+                                  QRegularExpression::MultilineOption);
+    return line.match(entry).captured(1);
+}
+
+QStringList MetainfoTexts(const QString& metainfo, const char* element)
+{
+    QStringList texts;
+    QXmlStreamReader xml(metainfo);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String(element))
+            texts << xml.readElementText();
+    }
+    return texts;
+}
+
+} // namespace
+
+void CheckDesktopEntry(const QString& program)
+{
+    const QString id = common::DesktopFileName(program);
+    QVERIFY2(id.startsWith(QStringLiteral(KT_APP_ID_PREFIX ".")), qPrintable(id));
+
+    const QString entry = ReadFile(QStringLiteral(KT_PACKAGING_DIR "/%1.desktop").arg(id));
+    QVERIFY2(!entry.isEmpty(), qPrintable(id));
+    QCOMPARE(DesktopKey(entry, "Exec"), program);
+    QCOMPARE(DesktopKey(entry, "Icon"), id);
+    // X11 desktops match a window to its entry by the window's class, which
+    // the toolkit takes from the executable's name.
+    QCOMPARE(DesktopKey(entry, "StartupWMClass"), program);
+
+    const QString metainfo = ReadFile(QStringLiteral(KT_PACKAGING_DIR "/%1.metainfo.xml").arg(id));
+    QVERIFY2(!metainfo.isEmpty(), qPrintable(id));
+    QCOMPARE(MetainfoTexts(metainfo, "id"), QStringList{id});
+    QCOMPARE(MetainfoTexts(metainfo, "launchable"), QStringList{id + QStringLiteral(".desktop")});
+    QCOMPARE(MetainfoTexts(metainfo, "binary"), QStringList{program});
+}
+
+} // namespace desktoptest
