@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
@@ -42,10 +43,21 @@ void ApplyLook()
 {
     // Liberation Sans at 11 pixels comes closest to the widths the layouts
     // were drawn for; DejaVu Sans is wider and clips some button captions.
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                                QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
-    QFont font(QStringLiteral("MS Sans Serif"));
+    const QString wanted = QStringLiteral("MS Sans Serif");
+    const QStringList substitutes{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                  QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")};
+    QFont::insertSubstitutions(wanted, substitutes);
+    // Name the first installed family directly: looking up a family that is
+    // missing costs the font database a round through its aliases.
+    QString family = wanted;
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& candidate : QStringList{wanted} + substitutes) {
+        if (installed.contains(candidate)) {
+            family = candidate;
+            break;
+        }
+    }
+    QFont font(family);
     font.setPixelSize(11);
     font.setStyleHint(QFont::SansSerif);
     QApplication::setFont(font);
