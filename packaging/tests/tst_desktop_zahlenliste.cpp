@@ -146,7 +146,7 @@ void DesktopZahlenlisteTest::longestTexts_data()
     // such numbers are longer than their fields and scroll.
     for (const char* edit : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9", "Edit10"})
         desktoptest::AddText(edit, "-2147483648");
-    desktoptest::AddText("Edit12", "-214748364,8");
+    desktoptest::AddText("Edit12", "-2147483647,9");
     desktoptest::AddText("Edit13", "-2147483648");
     desktoptest::AddText("Edit14", "Nein");
 }
