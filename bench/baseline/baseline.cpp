@@ -122,6 +122,8 @@ int main(int argc, char** argv)
             break;
         }
         widget->setGeometry(c.x, c.y, c.width, c.height);
+        if (c.kind == baseline::Kind::Label)
+            widget->resize(widget->sizeHint()); // labels size to their text, uncut
         widget->setEnabled(c.enabled || clickable);
     }
 
