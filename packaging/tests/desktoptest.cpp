@@ -49,6 +49,28 @@ void AddAccessible(const char* object, QAccessible::Role role, const char* name,
                           << QString::fromLatin1(states);
 }
 
+void AddLabel(const char* object, const char* name)
+{
+    AddAccessible(object, QAccessible::StaticText, name, "readonly");
+}
+
+void AddEdit(const char* object, const char* name, const char* states)
+{
+    AddAccessible(object, QAccessible::EditableText, name, states);
+}
+
+void AddButton(const char* object, const char* name, const char* states)
+{
+    AddAccessible(object, QAccessible::Button, name, states);
+}
+
+void AddCheckBox(const char* object, const char* name)
+{
+    AddAccessible(object, QAccessible::CheckBox, name, "focusable checkable");
+}
+
+QString TextOf(const QWidget& form, const char* edit) { return form.findChild<QLineEdit*>(edit)->text(); }
+
 namespace {
 
 QAccessibleInterface* ChildNamed(QWidget& form, const QString& object)

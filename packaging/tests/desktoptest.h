@@ -21,6 +21,12 @@ void AddAccessibleColumns();
 // One control: its object name, its role, the name a screen reader reads
 // out, and its states.
 void AddAccessible(const char* object, QAccessible::Role role, const char* name, const char* states);
+// Rows of the usual kinds, with the states a control of that kind has at
+// start unless others are given.
+void AddLabel(const char* object, const char* name);
+void AddEdit(const char* object, const char* name, const char* states = "focusable editable");
+void AddButton(const char* object, const char* name, const char* states = "focusable");
+void AddCheckBox(const char* object, const char* name);
 // Checks the control of the current row, found through the window's
 // accessibility tree, not through the widget.
 void CheckAccessible(QWidget& form);
@@ -41,6 +47,9 @@ void PressSpace();
 // its caption, lies inside the window and overlaps no other control.
 void CheckCaptionsFit(const QWidget& form);
 void CheckNoOverlap(const QWidget& form);
+
+// The text of the named edit field.
+QString TextOf(const QWidget& form, const char* edit);
 
 void AddTextColumns();
 // The longest text the program writes into an edit field (or that a user

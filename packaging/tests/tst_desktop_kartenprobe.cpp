@@ -9,29 +9,6 @@
 #include <QLineEdit>
 #include <QTest>
 
-namespace {
-
-constexpr auto kLabel = "readonly";
-constexpr auto kEdit = "focusable editable";
-constexpr auto kButton = "focusable";
-
-void Label(const char* object, const char* name)
-{
-    desktoptest::AddAccessible(object, QAccessible::StaticText, name, kLabel);
-}
-void Edit(const char* object, const char* name, const char* states = kEdit)
-{
-    desktoptest::AddAccessible(object, QAccessible::EditableText, name, states);
-}
-void Button(const char* object, const char* name)
-{
-    desktoptest::AddAccessible(object, QAccessible::Button, name, kButton);
-}
-
-QString Text(const TForm1& form, const char* edit) { return form.findChild<QLineEdit*>(edit)->text(); }
-
-} // namespace
-
 class DesktopKartenprobeTest : public QObject {
     Q_OBJECT
 
@@ -58,48 +35,48 @@ void DesktopKartenprobeTest::accessible_data()
     desktoptest::AddAccessibleColumns();
     // Both programs show the same controls, all enabled, with the focus in
     // the first card field at start.
-    Label("Label1", "Karte 1");
-    Edit("Edit1", "Karte 1", "focusable focused editable");
-    Label("Label2", "Karte 2");
-    Edit("Edit2", "Karte 2");
-    Label("Label3", "Karte 3");
-    Edit("Edit3", "Karte 3");
-    Label("Label4", "Karte 4");
-    Edit("Edit4", "Karte 4");
-    Label("Label5", "Karte 5");
-    Edit("Edit5", "Karte 5");
-    Button("Button2", "Spieler Nummer");
-    Edit("Edit6", "Spielernummer");
-    Button("Button4", "Verstecke");
-    Button("Button5", "Sieger?");
-    Edit("Edit7", "Sieger");
-    Button("Button6", "Bewerte");
-    Edit("Edit8", "Bewertung");
-    Button("Button3", "Neue Karten");
-    Button("Button1", "Button1");
-    Label("Label10", "gesetzte Punktzahl");
-    Label("Label15", "aktuelle Punktzahl");
-    Label("Label6", "Spieler 1");
-    Edit("Edit9", "Spieler 1 gesetzte Punktzahl");
-    Label("Label7", "Spieler 2");
-    Edit("Edit14", "Spieler 2 gesetzte Punktzahl");
-    Label("Label8", "Spieler 3");
-    Edit("Edit11", "Spieler 3 gesetzte Punktzahl");
-    Label("Label9", "Spieler 4");
-    Edit("Edit12", "Spieler 4 gesetzte Punktzahl");
-    Label("Label11", "Spieler 1");
-    Edit("Edit10", "Spieler 1 aktuelle Punktzahl");
-    Label("Label12", "Spieler 2");
-    Edit("Edit16", "Spieler 2 aktuelle Punktzahl");
-    Label("Label13", "Spieler 3");
-    Edit("Edit13", "Spieler 3 aktuelle Punktzahl");
-    Label("Label14", "Spieler 4");
-    Edit("Edit15", "Spieler 4 aktuelle Punktzahl");
-    Button("Button7", "Setzen");
-    Button("Button8", "Sehen");
-    Button("Button9", "Passen");
-    Label("Label16", "Aktueller Betrag");
-    Edit("Edit17", "Aktueller Betrag");
+    desktoptest::AddLabel("Label1", "Karte 1");
+    desktoptest::AddEdit("Edit1", "Karte 1", "focusable focused editable");
+    desktoptest::AddLabel("Label2", "Karte 2");
+    desktoptest::AddEdit("Edit2", "Karte 2");
+    desktoptest::AddLabel("Label3", "Karte 3");
+    desktoptest::AddEdit("Edit3", "Karte 3");
+    desktoptest::AddLabel("Label4", "Karte 4");
+    desktoptest::AddEdit("Edit4", "Karte 4");
+    desktoptest::AddLabel("Label5", "Karte 5");
+    desktoptest::AddEdit("Edit5", "Karte 5");
+    desktoptest::AddButton("Button2", "Spieler Nummer");
+    desktoptest::AddEdit("Edit6", "Spielernummer");
+    desktoptest::AddButton("Button4", "Verstecke");
+    desktoptest::AddButton("Button5", "Sieger?");
+    desktoptest::AddEdit("Edit7", "Sieger");
+    desktoptest::AddButton("Button6", "Bewerte");
+    desktoptest::AddEdit("Edit8", "Bewertung");
+    desktoptest::AddButton("Button3", "Neue Karten");
+    desktoptest::AddButton("Button1", "Button1");
+    desktoptest::AddLabel("Label10", "gesetzte Punktzahl");
+    desktoptest::AddLabel("Label15", "aktuelle Punktzahl");
+    desktoptest::AddLabel("Label6", "Spieler 1");
+    desktoptest::AddEdit("Edit9", "Spieler 1 gesetzte Punktzahl");
+    desktoptest::AddLabel("Label7", "Spieler 2");
+    desktoptest::AddEdit("Edit14", "Spieler 2 gesetzte Punktzahl");
+    desktoptest::AddLabel("Label8", "Spieler 3");
+    desktoptest::AddEdit("Edit11", "Spieler 3 gesetzte Punktzahl");
+    desktoptest::AddLabel("Label9", "Spieler 4");
+    desktoptest::AddEdit("Edit12", "Spieler 4 gesetzte Punktzahl");
+    desktoptest::AddLabel("Label11", "Spieler 1");
+    desktoptest::AddEdit("Edit10", "Spieler 1 aktuelle Punktzahl");
+    desktoptest::AddLabel("Label12", "Spieler 2");
+    desktoptest::AddEdit("Edit16", "Spieler 2 aktuelle Punktzahl");
+    desktoptest::AddLabel("Label13", "Spieler 3");
+    desktoptest::AddEdit("Edit13", "Spieler 3 aktuelle Punktzahl");
+    desktoptest::AddLabel("Label14", "Spieler 4");
+    desktoptest::AddEdit("Edit15", "Spieler 4 aktuelle Punktzahl");
+    desktoptest::AddButton("Button7", "Setzen");
+    desktoptest::AddButton("Button8", "Sehen");
+    desktoptest::AddButton("Button9", "Passen");
+    desktoptest::AddLabel("Label16", "Aktueller Betrag");
+    desktoptest::AddEdit("Edit17", "Aktueller Betrag");
 }
 
 void DesktopKartenprobeTest::accessible()
@@ -125,19 +102,19 @@ void DesktopKartenprobeTest::keyboardUse()
     desktoptest::PressSpace(); // "Neue Karten"
     QVERIFY(desktoptest::TabTo(QStringLiteral("Button2")));
     desktoptest::PressSpace(); // "Spieler Nummer" shows player 1's cards
-    QVERIFY(Text(form, "Edit1") != QStringLiteral("0"));
+    QVERIFY(desktoptest::TextOf(form, "Edit1") != QStringLiteral("0"));
 
     QVERIFY(desktoptest::TabTo(QStringLiteral("Button6")));
     desktoptest::PressSpace(); // "Bewerte"
 #if KARTENPROBE_MIT_BEWERTUNG
-    QVERIFY(Text(form, "Edit8").toInt() >= 105);
+    QVERIFY(desktoptest::TextOf(form, "Edit8").toInt() >= 105);
 #else
-    QCOMPARE(Text(form, "Edit8"), QStringLiteral("0"));
+    QCOMPARE(desktoptest::TextOf(form, "Edit8"), QStringLiteral("0"));
 #endif
 
     QVERIFY(desktoptest::TabTo(QStringLiteral("Button4")));
     desktoptest::PressSpace(); // "Verstecke"
-    QCOMPARE(Text(form, "Edit1"), QStringLiteral("0"));
+    QCOMPARE(desktoptest::TextOf(form, "Edit1"), QStringLiteral("0"));
 }
 
 void DesktopKartenprobeTest::scale()

@@ -11,27 +11,8 @@
 namespace {
 
 constexpr auto kLabel = "readonly";
-constexpr auto kEdit = "focusable editable";
 constexpr auto kOn = "focusable";
 constexpr auto kOff = "disabled focusable";
-constexpr auto kBox = "focusable checkable";
-
-void Label(const char* object, const char* name)
-{
-    desktoptest::AddAccessible(object, QAccessible::StaticText, name, kLabel);
-}
-void Edit(const char* object, const char* name, const char* states = kEdit)
-{
-    desktoptest::AddAccessible(object, QAccessible::EditableText, name, states);
-}
-void Button(const char* object, const char* name, const char* states)
-{
-    desktoptest::AddAccessible(object, QAccessible::Button, name, states);
-}
-void Box(const char* object, const char* name)
-{
-    desktoptest::AddAccessible(object, QAccessible::CheckBox, name, kBox);
-}
 
 QString StatesOf(TForm1& form, const char* object)
 {
@@ -65,68 +46,68 @@ void DesktopKartentischTest::accessible_data()
 {
     desktoptest::AddAccessibleColumns();
     // The window at start, with the focus in the first card field.
-    Label("Label1", "Karte 1");
-    Edit("Edit1", "Karte 1", "focusable focused editable");
-    Label("Label2", "Karte 2");
-    Edit("Edit2", "Karte 2");
-    Label("Label3", "Karte 3");
-    Edit("Edit3", "Karte 3");
-    Label("Label4", "Karte 4");
-    Edit("Edit4", "Karte 4");
-    Label("Label5", "Karte 5");
-    Edit("Edit5", "Karte 5");
-    Button("Button2", "Spieler Nummer", kOff);
-    Edit("Edit6", "Spielernummer");
-    Button("Button3", "Neue Karten", kOff);
-    Button("Button1", "Button1", kOff);
-    Button("Button4", "OK", kOff);
-    Button("Button5", "Sieger?", kOff);
-    Edit("Edit7", "Sieger");
-    Button("Button6", "Bewerte", kOff);
-    Edit("Edit8", "Bewertung");
-    Label("Label6", "Spieler 1");
-    Edit("Edit9", "Spieler 1 gesetzte Punktzahl");
-    Label("Label7", "Spieler 2");
-    Label("Label8", "Spieler 3");
-    Edit("Edit11", "Spieler 3 gesetzte Punktzahl");
-    Label("Label9", "Spieler 4");
-    Edit("Edit12", "Spieler 4 gesetzte Punktzahl");
-    Label("Label10", "gesetzte Punktzahl");
-    Edit("Edit14", "Spieler 2 gesetzte Punktzahl");
-    Label("Label11", "Spieler 1");
-    Edit("Edit10", "Spieler 1 aktuelle Punktzahl");
-    Label("Label12", "Spieler 2");
-    Label("Label13", "Spieler 3");
-    Edit("Edit13", "Spieler 3 aktuelle Punktzahl");
-    Label("Label14", "Spieler 4");
-    Edit("Edit15", "Spieler 4 aktuelle Punktzahl");
-    Label("Label15", "aktuelle Punktzahl");
-    Edit("Edit16", "Spieler 2 aktuelle Punktzahl");
-    Button("Button7", "Setzen", kOff);
-    Button("Button8", "Sehen", kOff);
-    Button("Button9", "Passen", kOff);
-    Box("CheckBox2", "Tauschen 2");
-    Box("CheckBox3", "Tauschen 3");
-    Box("CheckBox4", "Tauschen 4");
-    Box("CheckBox5", "Tauschen 5");
-    Button("Button10", "Alle Tauschen", kOff);
-    Box("Checkbox1", "Tauschen 1");
-    Button("Button11", "alle fertig", kOff);
-    Button("Button12", "Clear Kapital", kOn);
-    Edit("Edit18", "Pott");
-    Label("Label17", "Pott");
-    Edit("Edit17", "Betrag");
-    Label("Label16", "Betrag");
-    Edit("Edit19", "Aktueller Spieler");
-    Label("Label18", "Aktueller Spieler");
-    Edit("Edit20", "HighScore 1");
-    Label("Label19", "HighScore");
-    Edit("Edit21", "HighScore 2");
-    Edit("Edit22", "HighScore 3");
-    Edit("Edit23", "HighScore 4");
-    Edit("Edit24", "HighScore 5");
-    Button("Button13", "Exit", kOn);
-    Button("Button14", "Pause", kOn);
+    desktoptest::AddLabel("Label1", "Karte 1");
+    desktoptest::AddEdit("Edit1", "Karte 1", "focusable focused editable");
+    desktoptest::AddLabel("Label2", "Karte 2");
+    desktoptest::AddEdit("Edit2", "Karte 2");
+    desktoptest::AddLabel("Label3", "Karte 3");
+    desktoptest::AddEdit("Edit3", "Karte 3");
+    desktoptest::AddLabel("Label4", "Karte 4");
+    desktoptest::AddEdit("Edit4", "Karte 4");
+    desktoptest::AddLabel("Label5", "Karte 5");
+    desktoptest::AddEdit("Edit5", "Karte 5");
+    desktoptest::AddButton("Button2", "Spieler Nummer", kOff);
+    desktoptest::AddEdit("Edit6", "Spielernummer");
+    desktoptest::AddButton("Button3", "Neue Karten", kOff);
+    desktoptest::AddButton("Button1", "Button1", kOff);
+    desktoptest::AddButton("Button4", "OK", kOff);
+    desktoptest::AddButton("Button5", "Sieger?", kOff);
+    desktoptest::AddEdit("Edit7", "Sieger");
+    desktoptest::AddButton("Button6", "Bewerte", kOff);
+    desktoptest::AddEdit("Edit8", "Bewertung");
+    desktoptest::AddLabel("Label6", "Spieler 1");
+    desktoptest::AddEdit("Edit9", "Spieler 1 gesetzte Punktzahl");
+    desktoptest::AddLabel("Label7", "Spieler 2");
+    desktoptest::AddLabel("Label8", "Spieler 3");
+    desktoptest::AddEdit("Edit11", "Spieler 3 gesetzte Punktzahl");
+    desktoptest::AddLabel("Label9", "Spieler 4");
+    desktoptest::AddEdit("Edit12", "Spieler 4 gesetzte Punktzahl");
+    desktoptest::AddLabel("Label10", "gesetzte Punktzahl");
+    desktoptest::AddEdit("Edit14", "Spieler 2 gesetzte Punktzahl");
+    desktoptest::AddLabel("Label11", "Spieler 1");
+    desktoptest::AddEdit("Edit10", "Spieler 1 aktuelle Punktzahl");
+    desktoptest::AddLabel("Label12", "Spieler 2");
+    desktoptest::AddLabel("Label13", "Spieler 3");
+    desktoptest::AddEdit("Edit13", "Spieler 3 aktuelle Punktzahl");
+    desktoptest::AddLabel("Label14", "Spieler 4");
+    desktoptest::AddEdit("Edit15", "Spieler 4 aktuelle Punktzahl");
+    desktoptest::AddLabel("Label15", "aktuelle Punktzahl");
+    desktoptest::AddEdit("Edit16", "Spieler 2 aktuelle Punktzahl");
+    desktoptest::AddButton("Button7", "Setzen", kOff);
+    desktoptest::AddButton("Button8", "Sehen", kOff);
+    desktoptest::AddButton("Button9", "Passen", kOff);
+    desktoptest::AddCheckBox("CheckBox2", "Tauschen 2");
+    desktoptest::AddCheckBox("CheckBox3", "Tauschen 3");
+    desktoptest::AddCheckBox("CheckBox4", "Tauschen 4");
+    desktoptest::AddCheckBox("CheckBox5", "Tauschen 5");
+    desktoptest::AddButton("Button10", "Alle Tauschen", kOff);
+    desktoptest::AddCheckBox("Checkbox1", "Tauschen 1");
+    desktoptest::AddButton("Button11", "alle fertig", kOff);
+    desktoptest::AddButton("Button12", "Clear Kapital", kOn);
+    desktoptest::AddEdit("Edit18", "Pott");
+    desktoptest::AddLabel("Label17", "Pott");
+    desktoptest::AddEdit("Edit17", "Betrag");
+    desktoptest::AddLabel("Label16", "Betrag");
+    desktoptest::AddEdit("Edit19", "Aktueller Spieler");
+    desktoptest::AddLabel("Label18", "Aktueller Spieler");
+    desktoptest::AddEdit("Edit20", "HighScore 1");
+    desktoptest::AddLabel("Label19", "HighScore");
+    desktoptest::AddEdit("Edit21", "HighScore 2");
+    desktoptest::AddEdit("Edit22", "HighScore 3");
+    desktoptest::AddEdit("Edit23", "HighScore 4");
+    desktoptest::AddEdit("Edit24", "HighScore 5");
+    desktoptest::AddButton("Button13", "Exit", kOn);
+    desktoptest::AddButton("Button14", "Pause", kOn);
 }
 
 void DesktopKartentischTest::accessible()

@@ -9,23 +9,6 @@
 #include <QLineEdit>
 #include <QTest>
 
-namespace {
-
-constexpr auto kEdit = "focusable editable";
-
-void Edit(const char* object, const char* name, const char* states = kEdit)
-{
-    desktoptest::AddAccessible(object, QAccessible::EditableText, name, states);
-}
-void Button(const char* object, const char* name)
-{
-    desktoptest::AddAccessible(object, QAccessible::Button, name, "focusable");
-}
-
-QString Text(const TForm1& form, const char* edit) { return form.findChild<QLineEdit*>(edit)->text(); }
-
-} // namespace
-
 class DesktopZahlenlisteTest : public QObject {
     Q_OBJECT
 
@@ -51,30 +34,30 @@ void DesktopZahlenlisteTest::accessible_data()
 {
     desktoptest::AddAccessibleColumns();
     // No labels: the fields are named for the screen reader alone.
-    Edit("Edit1", "Zahl 1", "focusable focused editable");
-    Edit("Edit2", "Zahl 2");
-    Edit("Edit3", "Zahl 3");
-    Edit("Edit4", "Zahl 4");
-    Edit("Edit5", "Zahl 5");
-    Edit("Edit6", "Zahl 6");
-    Edit("Edit7", "Zahl 7");
-    Edit("Edit8", "Zahl 8");
-    Edit("Edit9", "Zahl 9");
-    Edit("Edit10", "Zahl 10");
-    Button("Button1", "random");
-    Button("Button2", "OK");
-    Edit("Edit12", "Ergebnis Mittelwert");
-    Edit("Edit11", "Ergebnis Maximum");
-    Edit("Edit13", "Ergebnis Minimum");
-    Edit("Edit14", "Ergebnis 14 in Liste?");
-    Edit("Edit15", "Ergebnis gerade Zahlen");
-    Edit("Edit16", "Ergebnis sort");
-    Button("Button4", "Maximum");
-    Button("Button3", "Mittelwert");
-    Button("Button5", "Minimum");
-    Button("Button7", "14 in Liste?");
-    Button("Button6", "gerade Zahlen");
-    Button("Button8", "sort");
+    desktoptest::AddEdit("Edit1", "Zahl 1", "focusable focused editable");
+    desktoptest::AddEdit("Edit2", "Zahl 2");
+    desktoptest::AddEdit("Edit3", "Zahl 3");
+    desktoptest::AddEdit("Edit4", "Zahl 4");
+    desktoptest::AddEdit("Edit5", "Zahl 5");
+    desktoptest::AddEdit("Edit6", "Zahl 6");
+    desktoptest::AddEdit("Edit7", "Zahl 7");
+    desktoptest::AddEdit("Edit8", "Zahl 8");
+    desktoptest::AddEdit("Edit9", "Zahl 9");
+    desktoptest::AddEdit("Edit10", "Zahl 10");
+    desktoptest::AddButton("Button1", "random");
+    desktoptest::AddButton("Button2", "OK");
+    desktoptest::AddEdit("Edit12", "Ergebnis Mittelwert");
+    desktoptest::AddEdit("Edit11", "Ergebnis Maximum");
+    desktoptest::AddEdit("Edit13", "Ergebnis Minimum");
+    desktoptest::AddEdit("Edit14", "Ergebnis 14 in Liste?");
+    desktoptest::AddEdit("Edit15", "Ergebnis gerade Zahlen");
+    desktoptest::AddEdit("Edit16", "Ergebnis sort");
+    desktoptest::AddButton("Button4", "Maximum");
+    desktoptest::AddButton("Button3", "Mittelwert");
+    desktoptest::AddButton("Button5", "Minimum");
+    desktoptest::AddButton("Button7", "14 in Liste?");
+    desktoptest::AddButton("Button6", "gerade Zahlen");
+    desktoptest::AddButton("Button8", "sort");
 }
 
 void DesktopZahlenlisteTest::accessible()
@@ -107,17 +90,17 @@ void DesktopZahlenlisteTest::keyboardUse()
 
     QVERIFY(desktoptest::TabTo(QStringLiteral("Button1")));
     desktoptest::PressSpace(); // "random"
-    QCOMPARE(Text(form, "Edit3"), QStringLiteral("86"));
+    QCOMPARE(desktoptest::TextOf(form, "Edit3"), QStringLiteral("86"));
     QCOMPARE(first->text(), QStringLiteral("0"));
     QCOMPARE(first->cursorPosition(), 0);
     QVERIFY(desktoptest::TabTo(QStringLiteral("Button8")));
     desktoptest::PressSpace(); // "sort"
-    QCOMPARE(Text(form, "Edit16"), QStringLiteral("0, 3, 16, 20, 27, 31, 37, 42, 67, 86"));
+    QCOMPARE(desktoptest::TextOf(form, "Edit16"), QStringLiteral("0, 3, 16, 20, 27, 31, 37, 42, 67, 86"));
     QVERIFY(desktoptest::TabTo(QStringLiteral("Button2")));
     desktoptest::PressSpace(); // "OK" takes the unsorted fields back
     QVERIFY(desktoptest::TabTo(QStringLiteral("Button4")));
     desktoptest::PressSpace(); // "Maximum"
-    QCOMPARE(Text(form, "Edit11"), QStringLiteral("86, 67, 42"));
+    QCOMPARE(desktoptest::TextOf(form, "Edit11"), QStringLiteral("86, 67, 42"));
 }
 
 void DesktopZahlenlisteTest::scale()
