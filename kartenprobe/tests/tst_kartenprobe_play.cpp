@@ -24,25 +24,7 @@ namespace {
 
 using kartenprobe::KartenProWert;
 using kartenprobe::Zustand;
-using Texte = QMap<QString, QString>;
-
-Texte AlleTexte(const TForm1& form)
-{
-    Texte texte;
-    for (const QLineEdit* edit : form.findChildren<QLineEdit*>())
-        texte.insert(edit->objectName(), edit->text());
-    return texte;
-}
-
-// The first field whose text differs, or nothing.
-QByteArray Abweichung(const Texte& ist, const Texte& soll)
-{
-    for (auto it = soll.begin(); it != soll.end(); ++it)
-        if (ist.value(it.key()) != it.value())
-            return " " + it.key().toUtf8() + " shows '" + ist.value(it.key()).left(80).toUtf8() + "', expected '" +
-                   it.value().left(80).toUtf8() + "'";
-    return ist.size() == soll.size() ? QByteArray() : QByteArrayLiteral(" the fields changed");
-}
+using Texte = randomplay::Texts;
 
 // The hand's ranks in ascending order, each as often as it is held.
 QStringList KartenTexte(const KartenProWert& hand)
@@ -161,7 +143,7 @@ void KartenprobePlayTest::randomPlayKeepsTheInvariants()
                                         : andere[play.Between(0, andere.size() - 1)];
         const QString name = qobject_cast<QPushButton*>(ziel) ? ziel->objectName() : QString();
         const Zustand zustandVorher = form.zustand();
-        const Texte texteVorher = AlleTexte(form);
+        const Texte texteVorher = randomplay::AllTexts(form);
         const QString nummerText = nummer->text();
         uhr = static_cast<std::uint32_t>(play.Between(0, 86399999));
         fehler = 0;
@@ -208,7 +190,7 @@ void KartenprobePlayTest::randomPlayKeepsTheInvariants()
         QVERIFY2(ist.SpielerNummer == soll.SpielerNummer, wo.constData());
         QVERIFY2(ist.Hand == soll.Hand && ist.Stapel == soll.Stapel, (wo + " the cards changed").constData());
         QVERIFY2(FalscheVerteilung(ist, gegeben).isEmpty(), (wo + FalscheVerteilung(ist, gegeben)).constData());
-        const QByteArray texte = Abweichung(AlleTexte(form), texteSoll);
+        const QByteArray texte = randomplay::Difference(randomplay::AllTexts(form), texteSoll);
         QVERIFY2(texte.isEmpty(), (wo + " after " + name.toUtf8() + ":" + texte).constData());
 
         // No operation enables, disables or hides anything.

@@ -28,25 +28,7 @@ namespace {
 
 constexpr int kAnzahl = Listenzustand::kAnzahl;
 using Liste = std::array<std::int32_t, kAnzahl>; // entries 1..10 at 0..9
-using Texte = QMap<QString, QString>;
-
-Texte AlleTexte(const TForm1& form)
-{
-    Texte texte;
-    for (const QLineEdit* edit : form.findChildren<QLineEdit*>())
-        texte.insert(edit->objectName(), edit->text());
-    return texte;
-}
-
-// The first field whose text differs, or nothing.
-QByteArray Abweichung(const Texte& ist, const Texte& soll)
-{
-    for (auto it = soll.begin(); it != soll.end(); ++it)
-        if (ist.value(it.key()) != it.value())
-            return " " + it.key().toUtf8() + " shows '" + ist.value(it.key()).left(80).toUtf8() + "', expected '" +
-                   it.value().left(80).toUtf8() + "'";
-    return ist.size() == soll.size() ? QByteArray() : QByteArrayLiteral(" the fields changed");
-}
+using Texte = randomplay::Texts;
 
 Liste ListeJetzt()
 {
@@ -131,7 +113,7 @@ void ZahlenlistePlayTest::randomPlayKeepsTheInvariants()
                                         : felder[play.Between(0, felder.size() - 1)];
         const QString name = qobject_cast<QPushButton*>(ziel) ? ziel->objectName() : QString();
         const Liste listeVorher = ListeJetzt();
-        const Texte texteVorher = AlleTexte(form);
+        const Texte texteVorher = randomplay::AllTexts(form);
         fehler = 0;
 
         QTest::mouseClick(ziel, Qt::LeftButton);
@@ -194,7 +176,7 @@ void ZahlenlistePlayTest::randomPlayKeepsTheInvariants()
                                   .constData());
         QVERIFY2(Zustand().Liste[0] == 0, wo.constData());
         QVERIFY2(Generator().state == generator, wo.constData());
-        const QByteArray texte = Abweichung(AlleTexte(form), texteSoll);
+        const QByteArray texte = randomplay::Difference(randomplay::AllTexts(form), texteSoll);
         QVERIFY2(texte.isEmpty(), (wo + " after " + name.toUtf8() + ":" + texte).constData());
 
         // No control is ever disabled or hidden.
