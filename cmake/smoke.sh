@@ -3,12 +3,15 @@
 # "Form1" to be mapped. Exit 0 when it appears, 1 otherwise.
 set -u
 program=$1
-for display in $(seq 90 140); do
-    [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] || break
-done
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+program_pid=""
+# Xvfb picks a free display itself and writes its number, so parallel runs never collide.
+displayfile=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill "$program_pid" "$xvfb" 2>/dev/null; wait 2>/dev/null' EXIT
+trap 'kill "$program_pid" "$xvfb" 2>/dev/null; wait 2>/dev/null; rm -f "$displayfile"' EXIT
+for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.1; done
+display=$(tr -d '[:space:]' <"$displayfile")
+[ -n "$display" ] || { echo "Xvfb did not start"; exit 1; }
 export DISPLAY=":$display"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
