@@ -92,7 +92,6 @@ void PlaceWindow(QWidget& window, QPoint framePosition, QSize outerSize)
 {
     const QSize client = ClientSizeOf(outerSize);
     window.resize(client);
-    window.setMinimumSize(client);
     // move() on a top-level widget places its frame.
     window.move(framePosition);
 }

@@ -49,7 +49,7 @@ private slots:
     void clickErrorShowsBoxAndWindowRunsOn();
     void realBoxIsPlainTextWithErrorIcon();
     void clientSizeLessFrame();
-    void placeWindowSetsClientAndMinimum();
+    void placeWindowSetsClientAndPosition();
     void fallbackFontFitsCaptions_data();
     void fallbackFontFitsCaptions();
 };
@@ -102,12 +102,12 @@ void FormTest::clientSizeLessFrame()
     QCOMPARE(common::ClientSizeOf({870, 640}), QSize(862, 613));
 }
 
-void FormTest::placeWindowSetsClientAndMinimum()
+void FormTest::placeWindowSetsClientAndPosition()
 {
     QWidget window;
     common::PlaceWindow(window, {359, 116}, {673, 587});
     QCOMPARE(window.size(), QSize(665, 560));
-    QCOMPARE(window.minimumSize(), QSize(665, 560));
+    QCOMPARE(window.minimumSize(), QSize(0, 0)); // resizing is the toolkit's default
     QCOMPARE(window.pos(), QPoint(359, 116));
 }
 

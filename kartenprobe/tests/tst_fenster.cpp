@@ -174,7 +174,7 @@ void FensterTest::window()
     QCOMPARE(form.windowTitle(), QStringLiteral("Form1"));
     QCOMPARE(form.findChildren<QWidget*>().size(), 42);
     QCOMPARE(form.size(), QSize(665, 560));
-    QCOMPARE(form.minimumSize(), QSize(665, 560));
+    QCOMPARE(form.minimumSize(), QSize(0, 0)); // resizing is the toolkit's default
     QCOMPARE(form.pos(), QPoint(192, 109));
     QVERIFY(form.autoFillBackground());
     QCOMPARE(form.palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));

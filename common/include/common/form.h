@@ -45,8 +45,8 @@ void ShowTextsFromStart(QWidget& form);
 // each side and a 19-pixel title.
 QSize ClientSizeOf(QSize outer);
 
-// Sets the client size, the minimum size, and places the frame at the given
-// outer position (the window manager may override it, e.g. on Wayland).
+// Sets the client size and places the frame at the given outer position (the
+// window manager may override it, e.g. on Wayland). Resizing stays free.
 void PlaceWindow(QWidget& window, QPoint framePosition, QSize outerSize);
 
 // Program file name without extension: the title of the error box.
