@@ -86,22 +86,21 @@ std::int32_t TextToInteger(const std::string& text)
     return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
 }
 
-std::string RealToText(double value, char decimalSeparator)
+std::string RealToText(double value, std::string_view decimalSeparator)
 {
     char buffer[64];
     const auto result =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
     std::string out(buffer, result.ptr);
-    for (char& c : out)
-        if (c == '.')
-            c = decimalSeparator;
+    if (const auto point = out.find('.'); point != std::string::npos)
+        out.replace(point, 1, decimalSeparator);
     return out;
 }
 
 std::string RealToText(double value)
 {
     const char* point = std::localeconv()->decimal_point;
-    return RealToText(value, point && *point ? *point : '.');
+    return RealToText(value, point && *point ? point : ".");
 }
 
 std::int64_t TruncateToWhole(double value)

@@ -116,25 +116,26 @@ void RuntimeTest::rejected()
 void RuntimeTest::realToText_data()
 {
     QTest::addColumn<double>("value");
-    QTest::addColumn<char>("separator");
+    QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("text");
-    QTest::newRow("half, point") << 5.5 << '.' << "5.5";
-    QTest::newRow("half, comma") << 5.5 << ',' << "5,5";
-    QTest::newRow("whole") << 7.0 << ',' << "7";
-    QTest::newRow("zero") << 0.0 << '.' << "0";
-    QTest::newRow("tenths") << 32.9 << '.' << "32.9";
-    QTest::newRow("negative tenths") << -0.9 << ',' << "-0,9";
-    QTest::newRow("large whole") << 2147483647.0 << '.' << "2147483647";
-    QTest::newRow("large tenths") << -214748364.8 << '.' << "-214748364.8";
-    QTest::newRow("no grouping") << 1234567.5 << ',' << "1234567,5";
+    QTest::newRow("half, point") << 5.5 << "." << "5.5";
+    QTest::newRow("half, comma") << 5.5 << "," << "5,5";
+    QTest::newRow("whole") << 7.0 << "," << "7";
+    QTest::newRow("zero") << 0.0 << "." << "0";
+    QTest::newRow("tenths") << 32.9 << "." << "32.9";
+    QTest::newRow("negative tenths") << -0.9 << "," << "-0,9";
+    QTest::newRow("large whole") << 2147483647.0 << "." << "2147483647";
+    QTest::newRow("large tenths") << -214748364.8 << "." << "-214748364.8";
+    QTest::newRow("no grouping") << 1234567.5 << "," << "1234567,5";
+    QTest::newRow("two-byte separator") << -0.5 << QString::fromUtf8("٫") << QString::fromUtf8("-0٫5");
 }
 
 void RuntimeTest::realToText()
 {
     QFETCH(double, value);
-    QFETCH(char, separator);
+    QFETCH(QString, separator);
     QFETCH(QString, text);
-    QCOMPARE(QString::fromStdString(RealToText(value, separator)), text);
+    QCOMPARE(QString::fromStdString(RealToText(value, separator.toStdString())), text);
 }
 
 void RuntimeTest::realToTextFollowsGermanLocale()

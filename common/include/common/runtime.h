@@ -7,6 +7,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 // Raised by TextToInteger; what() is the user-facing message.
 class ConversionError : public std::runtime_error {
@@ -31,9 +32,9 @@ std::int32_t TextToInteger(const std::string& text);
 
 // General format with at most 15 significant digits, no trailing zeros, no
 // group separators. The first form takes the decimal separator from the
-// current C locale (LC_NUMERIC), the second is given it.
+// current C locale (LC_NUMERIC), the second is given it (UTF-8, any length).
 std::string RealToText(double value);
-std::string RealToText(double value, char decimalSeparator);
+std::string RealToText(double value, std::string_view decimalSeparator);
 
 // Toward zero; -0.7 gives 0. NaN gives 0, values beyond the 64-bit range
 // saturate (no caller gets near them).
