@@ -35,8 +35,6 @@ TForm1::TForm1(Tisch& tisch, QWidget* parent) : QWidget(parent), tisch_(tisch)
     common::SetBackground(*ui.Label9, common::SystemColour::ActiveBorder);
     common::AutoSizeLabels(*this);
     common::PlaceWindow(*this, {359, 116}, {673, 587});
-    // The table needs its whole client area: it may grow, never shrink.
-    setMinimumSize(size());
     ui.Edit1->setFocus();
 }
 

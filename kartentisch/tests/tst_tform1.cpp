@@ -206,7 +206,7 @@ void TForm1Test::window()
     QCOMPARE(f.form.windowTitle(), QStringLiteral("Form1"));
     QCOMPARE(f.form.objectName(), QStringLiteral("Form1"));
     QCOMPARE(f.form.size(), QSize(665, 560));
-    QCOMPARE(f.form.minimumSize(), QSize(665, 560));
+    QCOMPARE(f.form.minimumSize(), QSize(0, 0)); // an ordinary sizeable window
     QCOMPARE(f.form.pos(), QPoint(359, 116));
     // 62 controls: 19 labels, 24 edit fields, 14 buttons, 5 check boxes.
     QCOMPARE(f.form.findChildren<QLabel*>().size(), 19);

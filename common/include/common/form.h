@@ -46,7 +46,8 @@ void ShowTextsFromStart(QWidget& form);
 QSize ClientSizeOf(QSize outer);
 
 // Sets the client size and places the frame at the given outer position (the
-// window manager may override it, e.g. on Wayland). Resizing stays free.
+// window manager may override it, e.g. on Wayland). The window stays an
+// ordinary sizeable one; its controls keep their places.
 void PlaceWindow(QWidget& window, QPoint framePosition, QSize outerSize);
 
 // Program file name without extension: the title of the error box.
