@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 
 #ifndef KT_APP_ID_PREFIX
 #error "KT_APP_ID_PREFIX, the application-id prefix, is set by the top-level CMakeLists.txt"
@@ -84,6 +85,13 @@ void ShowTextsFromStart(QWidget& form)
                 edit->setCursorPosition(0);
         });
     }
+}
+
+void PressOnEnter(QWidget& form)
+{
+    // Outside a dialog an auto-default button only takes Return and Enter.
+    for (QPushButton* button : form.findChildren<QPushButton*>())
+        button->setAutoDefault(true);
 }
 
 QSize ClientSizeOf(QSize outer) { return {outer.width() - 2 * 4, outer.height() - 4 - 19 - 4}; }

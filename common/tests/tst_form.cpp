@@ -48,6 +48,8 @@ private slots:
     void initTestCase() { common::ApplyLook(); }
     void clickErrorShowsBoxAndWindowRunsOn();
     void realBoxIsPlainTextWithErrorIcon();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
     void clientSizeLessFrame();
     void placeWindowSetsClientAndPosition();
     void fallbackFontFitsCaptions_data();
@@ -94,6 +96,32 @@ void FormTest::realBoxIsPlainTextWithErrorIcon()
     });
     common::ShowErrorBox(QStringLiteral("title"), QStringLiteral("<i>text</i>."));
     QCOMPARE(seen, QStringLiteral("title|<i>text</i>."));
+}
+
+void FormTest::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void FormTest::enterPressesTheFocusedButton()
+{
+    QFETCH(int, key);
+    FailingForm form;
+    form.input = "1";
+    QPushButton* other = new QPushButton(QStringLiteral("Other"), &form);
+    other->setGeometry(10, 50, 80, 25);
+    common::PressOnEnter(form);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.button->setFocus();
+    QTest::keyClick(form.button, Qt::Key(key));
+    QCOMPARE(form.after, 1);
+    other->setFocus(); // only the focused button is pressed
+    QTest::keyClick(other, Qt::Key(key));
+    QCOMPARE(form.after, 1);
 }
 
 void FormTest::clientSizeLessFrame()

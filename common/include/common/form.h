@@ -41,6 +41,10 @@ void AutoSizeLabels(QWidget& form);
 // at its end, not scrolled to it. Text the user types scrolls as usual.
 void ShowTextsFromStart(QWidget& form);
 
+// Every push button of the form is pressed by Return and Enter while it has
+// the focus, as by Space.
+void PressOnEnter(QWidget& form);
+
 // Client size of a frame of the given outer size: less a 4-pixel border on
 // each side and a 19-pixel title.
 QSize ClientSizeOf(QSize outer);
@@ -104,6 +108,7 @@ int RunProgram(int argc, char** argv)
     ApplyDesktopIdentity();
     Form form;
     ShowTextsFromStart(form);
+    PressOnEnter(form);
     form.show();
     return application.exec();
 }
