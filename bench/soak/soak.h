@@ -2,6 +2,8 @@
 // course over a long run of clicks.
 #pragma once
 
+#include "common/form.h"
+
 #include <QApplication>
 
 #include <algorithm>
@@ -21,6 +23,29 @@ inline long ResidentKiB()
     statm >> pages >> resident;
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
+
+// The application a soak runs in: offscreen unless a platform is named, the
+// programs' look, and error boxes counted instead of shown.
+class Session {
+public:
+    Session(int& argc, char** argv) : application_(Offscreen(argc), argv)
+    {
+        common::ApplyLook();
+        common::SetErrorBox([this](const QString&, const QString&) { ++errors; });
+    }
+
+    long errors = 0;
+
+private:
+    static int& Offscreen(int& argc)
+    {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        return argc;
+    }
+
+    QApplication application_;
+};
 
 // Records the resident memory at the start and after every tenth of the
 // clicks, and prints the course with a verdict: flat when the end is no more

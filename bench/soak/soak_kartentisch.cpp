@@ -20,12 +20,7 @@
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    common::ApplyLook();
-    long errors = 0;
-    common::SetErrorBox([&errors](const QString&, const QString&) { ++errors; });
+    soak::Session session(argc, argv);
 
     TForm1 form;
     form.show();
@@ -69,6 +64,6 @@ int main(int argc, char** argv)
             click(zug <= 70 ? ui.Button7 : zug <= 85 ? ui.Button9 : ui.Button8); // Setzen, Passen, Sehen
         }
     }
-    std::printf("  %ld conversion errors shown\n", errors);
+    std::printf("  %ld conversion errors shown\n", session.errors);
     return course.Finish();
 }

@@ -17,12 +17,7 @@
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    common::ApplyLook();
-    long errors = 0;
-    common::SetErrorBox([&errors](const QString&, const QString&) { ++errors; });
+    soak::Session session(argc, argv);
 
     TForm1 form;
     form.show();
@@ -54,6 +49,6 @@ int main(int argc, char** argv)
         QApplication::processEvents();
         course.At(++done);
     }
-    std::printf("  %ld conversion errors shown\n", errors);
+    std::printf("  %ld conversion errors shown\n", session.errors);
     return course.Finish();
 }
