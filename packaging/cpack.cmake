@@ -4,13 +4,17 @@
 # back to and the toolkit's platform plugins.
 set(CPACK_PACKAGE_NAME kartentisch)
 set(CPACK_PACKAGE_VENDOR "Kartentisch-Team")
-set(CPACK_PACKAGE_CONTACT "Kartentisch-Team")
+# The Maintainer field: KT_PACKAGE_MAINTAINER, which a packager sets.
+set(CPACK_PACKAGE_CONTACT "${KT_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "four small card and number programs with German captions")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# Three of the four programs are card games, installed in /usr/games; the
+# number list beside them is no game and stays in /usr/bin (see the lintian
+# overrides).
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The long description; the summary above becomes its first line.
