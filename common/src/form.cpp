@@ -135,6 +135,61 @@ void ApplyDesktopIdentity()
         QApplication::setWindowIcon(icon);
 }
 
+bool SystemColourNamed(const QString& name, SystemColour& colour)
+{
+    static const std::pair<const char*, SystemColour> kNames[] = {{"clBtnFace", SystemColour::BtnFace},
+                                                                   {"clActiveBorder", SystemColour::ActiveBorder},
+                                                                   {"clWindowText", SystemColour::WindowText}};
+    for (const auto& [text, value] : kNames) {
+        if (name == QLatin1String(text)) {
+            colour = value;
+            return true;
+        }
+    }
+    return false;
+}
+
+namespace {
+
+// The background a layout names on a widget, where it names one.
+void ApplyBackground(QWidget& widget)
+{
+    const QVariant name = widget.property("background");
+    if (!name.isValid())
+        return;
+    SystemColour colour{};
+    if (!SystemColourNamed(name.toString(), colour))
+        qFatal("%s: unknown background colour \"%s\"", qPrintable(widget.objectName()), qPrintable(name.toString()));
+    SetBackground(widget, colour);
+}
+
+void StartApplication()
+{
+    // Once per application object: the look and the identity are its own.
+    static const QCoreApplication* started = nullptr;
+    if (started == QCoreApplication::instance())
+        return;
+    started = QCoreApplication::instance();
+    ApplyLook();
+    ApplyDesktopIdentity();
+}
+
+} // namespace
+
+void StartWindow(QWidget& form)
+{
+    StartApplication();
+    ApplyBackground(form);
+    for (QWidget* control : form.findChildren<QWidget*>())
+        ApplyBackground(*control);
+    AutoSizeLabels(form);
+    // move() on a top-level widget places its frame; the layout file sized
+    // the client.
+    form.move(form.property("framePosition").toPoint());
+    ShowTextsFromStart(form);
+    PressOnEnter(form);
+}
+
 namespace {
 
 ErrorBox& CurrentBox()

@@ -2,6 +2,7 @@
 // accessibility tree, use by keyboard alone, the fit of its texts, its icon
 // and desktop entry. Built once per program.
 #include "desktoptest.h"
+#include "formtest.h"
 #include "unit1.h"
 
 #include "common/form.h"
@@ -102,19 +103,19 @@ void DesktopKartenprobeTest::keyboardUse()
     desktoptest::PressSpace(); // "Neue Karten"
     QVERIFY(desktoptest::TabTo(QStringLiteral("Button2")));
     desktoptest::PressSpace(); // "Spieler Nummer" shows player 1's cards
-    QVERIFY(desktoptest::TextOf(form, "Edit1") != QStringLiteral("0"));
+    QVERIFY(formtest::Text(form, "Edit1") != QStringLiteral("0"));
 
     QVERIFY(desktoptest::TabTo(QStringLiteral("Button6")));
     desktoptest::PressSpace(); // "Bewerte"
 #if KARTENPROBE_MIT_BEWERTUNG
-    QVERIFY(desktoptest::TextOf(form, "Edit8").toInt() >= 105);
+    QVERIFY(formtest::Text(form, "Edit8").toInt() >= 105);
 #else
-    QCOMPARE(desktoptest::TextOf(form, "Edit8"), QStringLiteral("0"));
+    QCOMPARE(formtest::Text(form, "Edit8"), QStringLiteral("0"));
 #endif
 
     QVERIFY(desktoptest::TabTo(QStringLiteral("Button4")));
     desktoptest::PressSpace(); // "Verstecke"
-    QCOMPARE(desktoptest::TextOf(form, "Edit1"), QStringLiteral("0"));
+    QCOMPARE(formtest::Text(form, "Edit1"), QStringLiteral("0"));
 }
 
 void DesktopKartenprobeTest::scale()

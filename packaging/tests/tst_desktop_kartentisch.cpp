@@ -1,6 +1,7 @@
 // The card table's window as the desktop meets it: its accessibility tree,
 // play by keyboard alone, the fit of its texts, its icon and desktop entry.
 #include "desktoptest.h"
+#include "formtest.h"
 #include "tform1.h"
 
 #include "common/form.h"

@@ -1,6 +1,7 @@
 // The number list's window as the desktop meets it: its accessibility tree,
 // use by keyboard alone, the fit of its texts, its icon and desktop entry.
 #include "desktoptest.h"
+#include "formtest.h"
 #include "tform1.h"
 
 #include "common/form.h"
@@ -90,17 +91,17 @@ void DesktopZahlenlisteTest::keyboardUse()
 
     QVERIFY(desktoptest::TabTo(QStringLiteral("Button1")));
     desktoptest::PressSpace(); // "random"
-    QCOMPARE(desktoptest::TextOf(form, "Edit3"), QStringLiteral("86"));
+    QCOMPARE(formtest::Text(form, "Edit3"), QStringLiteral("86"));
     QCOMPARE(first->text(), QStringLiteral("0"));
     QCOMPARE(first->cursorPosition(), 0);
     QVERIFY(desktoptest::TabTo(QStringLiteral("Button8")));
     desktoptest::PressSpace(); // "sort"
-    QCOMPARE(desktoptest::TextOf(form, "Edit16"), QStringLiteral("0, 3, 16, 20, 27, 31, 37, 42, 67, 86"));
+    QCOMPARE(formtest::Text(form, "Edit16"), QStringLiteral("0, 3, 16, 20, 27, 31, 37, 42, 67, 86"));
     QVERIFY(desktoptest::TabTo(QStringLiteral("Button2")));
     desktoptest::PressSpace(); // "OK" takes the unsorted fields back
     QVERIFY(desktoptest::TabTo(QStringLiteral("Button4")));
     desktoptest::PressSpace(); // "Maximum"
-    QCOMPARE(desktoptest::TextOf(form, "Edit11"), QStringLiteral("86, 67, 42"));
+    QCOMPARE(formtest::Text(form, "Edit11"), QStringLiteral("86, 67, 42"));
 }
 
 void DesktopZahlenlisteTest::scale()

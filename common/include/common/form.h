@@ -72,6 +72,20 @@ QIcon ProgramIcon();
 // first window.
 void ApplyDesktopIdentity();
 
+// The start of every window, in this order: the look and the desktop
+// identity with the program's icon (once per application), the
+// backgrounds, the labels sized to their captions, the place, the fields
+// showing texts from their start, Return and Enter pressing buttons.
+// The layout file holds the window's facts on its root widget: the client
+// size (its geometry), "framePosition" (the frame's outer position) and
+// "background" (a system colour's name, e.g. "clBtnFace"); a control
+// with a "background" of its own is painted so too.
+void StartWindow(QWidget& form);
+
+// The system colour a layout names: "clBtnFace", "clActiveBorder" or
+// "clWindowText"; false for any other name.
+bool SystemColourNamed(const QString& name, SystemColour& colour);
+
 // The modal error box: error icon, one OK button, plain text.
 using ErrorBox = std::function<void(const QString& title, const QString& text)>;
 void ShowErrorBox(const QString& title, const QString& text);
@@ -97,18 +111,13 @@ void BindClick(QAbstractButton* button, Form* form, void (Form::*handler)(QObjec
     });
 }
 
-// The start: application object, look, desktop name and icon, the form
-// created, its fields set to show texts from the start, the form shown at
-// its place, the event loop; returns its exit code.
+// The program: the application object, the form (which starts itself
+// with StartWindow), shown, and the event loop; returns its exit code.
 template <class Form>
 int RunProgram(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    ApplyLook();
-    ApplyDesktopIdentity();
     Form form;
-    ShowTextsFromStart(form);
-    PressOnEnter(form);
     form.show();
     return application.exec();
 }

@@ -69,8 +69,6 @@ void AddCheckBox(const char* object, const char* name)
     AddAccessible(object, QAccessible::CheckBox, name, "focusable checkable");
 }
 
-QString TextOf(const QWidget& form, const char* edit) { return form.findChild<QLineEdit*>(edit)->text(); }
-
 namespace {
 
 QAccessibleInterface* ChildNamed(QWidget& form, const QString& object)

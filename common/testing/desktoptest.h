@@ -48,9 +48,6 @@ void PressSpace();
 void CheckCaptionsFit(const QWidget& form);
 void CheckNoOverlap(const QWidget& form);
 
-// The text of the named edit field.
-QString TextOf(const QWidget& form, const char* edit);
-
 void AddTextColumns();
 // The longest text the program writes into an edit field (or that a user
 // types into a number field).
