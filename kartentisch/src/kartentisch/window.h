@@ -1,23 +1,30 @@
 // The card table's window. It shows the table state and leads the players
 // through each hand by enabling the buttons that fit the moment; the rules
-// live in tisch.h.
+// live in rules.h.
 #pragma once
 
-#include "tisch.h"
-#include "ui_tform1.h"
+#include "kartentisch/rules.h"
 
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 class QCheckBox;
 class QLineEdit;
+
+namespace Ui {
+class TForm1;
+}
+
+namespace kartentisch {
 
 class TForm1 : public QWidget {
     Q_OBJECT
 
 public:
     explicit TForm1(Tisch& tisch = Spieltisch(), QWidget* parent = nullptr);
+    ~TForm1() override;
 
     void GewinnerBekommtDenPott();
     void writeKapital();
@@ -37,12 +44,14 @@ public:
     void Button13Click(QObject* Sender);
     void Button14Click(QObject* Sender);
 
-    Ui::TForm1 ui;
-
 private:
     void KartenVerdecken();
+
+    std::unique_ptr<Ui::TForm1> ui;
 
     Tisch& tisch_;
     std::array<QLineEdit*, kHandKarten + 1> kartenFelder_{};
     std::array<QCheckBox*, kHandKarten + 1> tauschenBoxen_{};
 };
+
+} // namespace kartentisch

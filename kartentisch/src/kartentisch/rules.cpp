@@ -1,6 +1,8 @@
-#include "tisch.h"
+#include "kartentisch/rules.h"
 
 #include "common/runtime.h"
+
+namespace kartentisch {
 
 namespace {
 
@@ -19,7 +21,7 @@ std::int32_t Minus(std::int32_t a, std::int32_t b)
 std::uint8_t ZieheAusDemStapel(const Tisch& t)
 {
     for (;;) {
-        const auto karte = static_cast<std::uint8_t>(TruncateToWhole(RandomFraction() * 40.0 + 1.0));
+        const auto karte = static_cast<std::uint8_t>(TruncateToWhole(RandomFraction() * kKarten + 1.0));
         if (t.Kartenbesitzer[karte] == 0)
             return karte;
     }
@@ -41,7 +43,7 @@ Tisch& Spieltisch()
     return tisch;
 }
 
-std::uint8_t KartenWert(std::uint8_t karte) { return static_cast<std::uint8_t>((karte - 1) / 4 + 1); }
+std::uint8_t KartenWert(std::uint8_t karte) { return static_cast<std::uint8_t>((karte - 1) / kKartenProWert + 1); }
 
 std::int32_t Pott(const Tisch& t)
 {
@@ -102,9 +104,9 @@ std::int32_t Bewertung(const Tisch& t, std::uint8_t sitz)
 {
     int besteAnzahl = 0;
     int besterWert = 0;
-    for (int wert = 1; wert <= 10; ++wert) {
+    for (int wert = 1; wert <= kWerte; ++wert) {
         int anzahl = 0;
-        for (int karte = 4 * wert - 3; karte <= 4 * wert; ++karte) {
+        for (int karte = kKartenProWert * (wert - 1) + 1; karte <= kKartenProWert * wert; ++karte) {
             if (t.Kartenbesitzer[karte] == sitz)
                 ++anzahl;
         }
@@ -220,3 +222,5 @@ void Passen(Tisch& t)
     t.ImSpiel[t.AktuellerSpieler] = false;
     NaechsterSpieler(t);
 }
+
+} // namespace kartentisch

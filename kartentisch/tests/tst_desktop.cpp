@@ -2,12 +2,15 @@
 // play by keyboard alone, the fit of its texts, its icon and desktop entry.
 #include "desktoptest.h"
 #include "formtest.h"
-#include "tform1.h"
+#include "kartentisch/window.h"
 
 #include "common/form.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QTest>
+
+using namespace kartentisch;
 
 namespace {
 
@@ -17,7 +20,7 @@ constexpr auto kOff = "disabled focusable";
 
 QString StatesOf(TForm1& form, const char* object)
 {
-    return desktoptest::StatesOf(QAccessible::queryAccessibleInterface(form.findChild<QWidget*>(object))->state());
+    return desktoptest::StatesOf(QAccessible::queryAccessibleInterface(&formtest::Find(form, object))->state());
 }
 
 } // namespace
@@ -26,10 +29,9 @@ class DesktopKartentischTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { common::ApplyLook(); }
-
     void accessible_data();
     void accessible();
+    void everyFieldIsNamed();
     void windowNode();
     void keyboardPlay();
 
@@ -119,6 +121,20 @@ void DesktopKartentischTest::accessible()
     desktoptest::CheckAccessible(form);
 }
 
+void DesktopKartentischTest::everyFieldIsNamed()
+{
+    Tisch tisch;
+    TForm1 form(tisch);
+    QStringList missing;
+    for (QWidget* w : form.findChildren<QWidget*>()) {
+        if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QCheckBox*>(w))
+            continue;
+        if (QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).isEmpty())
+            missing << w->objectName();
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(' ')));
+}
+
 void DesktopKartentischTest::windowNode()
 {
     Tisch tisch;
@@ -135,7 +151,7 @@ void DesktopKartentischTest::keyboardPlay()
 
     QVERIFY(desktoptest::TabTo(QStringLiteral("Button12")));
     desktoptest::PressSpace(); // "Clear Kapital"
-    QCOMPARE(form.ui.Edit10->text(), QStringLiteral("1000"));
+    QCOMPARE(formtest::Text(form, "Edit10"), QStringLiteral("1000"));
     QCOMPARE(StatesOf(form, "Button12"), QString::fromLatin1(kOff));
     QCOMPARE(StatesOf(form, "Button3"), QString::fromLatin1(kOn));
     // The seats are out of the hand until "alle fertig": greyed, and told so.
@@ -144,24 +160,24 @@ void DesktopKartentischTest::keyboardPlay()
 
     QVERIFY(desktoptest::TabTo(QStringLiteral("Button3")));
     desktoptest::PressSpace(); // "Neue Karten"
-    QVERIFY(form.ui.Button2->isEnabled());
+    QVERIFY(formtest::Find(form, "Button2").isEnabled());
 
     QVERIFY(desktoptest::TabTo(QStringLiteral("Button2")));
     desktoptest::PressSpace(); // "Spieler Nummer" shows seat 1's cards
-    QVERIFY(form.ui.Edit1->text() != QStringLiteral("0"));
+    QVERIFY(formtest::Text(form, "Edit1") != QStringLiteral("0"));
 
     QVERIFY(desktoptest::TabTo(QStringLiteral("CheckBox3")));
     desktoptest::PressSpace();
-    QVERIFY(form.ui.CheckBox3->isChecked());
+    QVERIFY(formtest::Find<QCheckBox>(form, "CheckBox3").isChecked());
     QCOMPARE(StatesOf(form, "CheckBox3"), QStringLiteral("focusable focused checkable checked"));
     desktoptest::PressSpace();
-    QVERIFY(!form.ui.CheckBox3->isChecked());
+    QVERIFY(!formtest::Find<QCheckBox>(form, "CheckBox3").isChecked());
     desktoptest::PressSpace();
 
     QVERIFY(desktoptest::TabTo(QStringLiteral("Button4")));
     desktoptest::PressSpace(); // "OK" stores the mark and moves on to seat 2
     QCOMPARE(tisch.Tauschen[1][3], true);
-    QCOMPARE(form.ui.Edit6->text(), QStringLiteral("2"));
+    QCOMPARE(formtest::Text(form, "Edit6"), QStringLiteral("2"));
 }
 
 void DesktopKartentischTest::scale()
@@ -203,4 +219,4 @@ void DesktopKartentischTest::longestTexts()
 }
 
 QTEST_MAIN(DesktopKartentischTest)
-#include "tst_desktop_kartentisch.moc"
+#include "tst_desktop.moc"

@@ -8,7 +8,11 @@
 #include <array>
 #include <cstdint>
 
-inline constexpr int kKarten = 40;
+namespace kartentisch {
+
+inline constexpr int kWerte = 10;       // ranks 1..10
+inline constexpr int kKartenProWert = 4; // cards of each rank
+inline constexpr int kKarten = kWerte * kKartenProWert;
 inline constexpr int kSpieler = 4;
 inline constexpr int kHandKarten = 5;
 inline constexpr int kPlaetze = 5;
@@ -85,3 +89,5 @@ void NaechsterSpieler(Tisch& t);
 void Setzen(Tisch& t);
 void Sehen(Tisch& t);
 void Passen(Tisch& t);
+
+} // namespace kartentisch

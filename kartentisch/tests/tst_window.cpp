@@ -1,16 +1,19 @@
-#include "tform1.h"
+#include "kartentisch/window.h"
 
 #include "common/form.h"
 #include "common/runtime.h"
+#include "formtest.h"
 #include "layouttest.h"
 
-#include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
 using layouttest::Kind;
+using namespace kartentisch;
 
 namespace {
 
@@ -18,8 +21,8 @@ struct Fenster {
     Tisch tisch;
     TForm1 form{tisch};
 
-    QLineEdit* feld(const QString& name) const { return form.findChild<QLineEdit*>(name); }
-    QString text(const QString& name) const { return feld(name)->text(); }
+    QLineEdit* feld(const QString& name) const { return &formtest::Find<QLineEdit>(form, name); }
+    QString text(const QString& name) const { return formtest::Text(form, name); }
     QPushButton* knopf(const QString& caption) const
     {
         for (QPushButton* b : form.findChildren<QPushButton*>())
@@ -50,14 +53,14 @@ struct Fenster {
     {
         QList<bool> ticks;
         for (const char* name : {"Checkbox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5"})
-            ticks << form.findChild<QCheckBox*>(name)->isChecked();
+            ticks << formtest::Find<QCheckBox>(form, name).isChecked();
         return ticks;
     }
     void ankreuzen(QList<bool> ticks) const
     {
         const char* names[] = {"Checkbox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5"};
         for (int k = 0; k < 5; ++k)
-            form.findChild<QCheckBox*>(names[k])->setChecked(ticks[k]);
+            formtest::Find<QCheckBox>(form, names[k]).setChecked(ticks[k]);
     }
     void ansehen(const QString& nummer) const
     {
@@ -70,7 +73,7 @@ struct Fenster {
     {
         QList<bool> on;
         for (const char* name : {"Label6", "Label7", "Label8", "Label9"})
-            on << form.findChild<QWidget*>(name)->isEnabled();
+            on << formtest::Find(form, name).isEnabled();
         return on;
     }
     QStringList highScores() const
@@ -91,25 +94,18 @@ const QStringList kAnsehen = Sortiert({"Spieler Nummer", "OK", "Alle Tauschen", 
 const QStringList kGetauscht = Sortiert({"Spieler Nummer", "OK", "alle fertig", "Pause", "Exit"});
 const QStringList kSetzen = Sortiert({"Setzen", "Sehen", "Passen", "Pause", "Exit"});
 
-struct Fehler {
-    QString titel;
-    QString text;
-    int anzahl = 0;
-};
-
 } // namespace
 
 class TForm1Test : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void cleanup();
+    void start();
     void layout_data();
     void layout();
     void window();
     void tabChainAndFocus();
-    void accessibleNames();
     void oneHandFromClearKapitalToTheNextDeal();
     void viewingAndMarks();
     void nonSeatNumbers_data();
@@ -122,33 +118,30 @@ private slots:
     void pauseChangesNothingAndExitCloses();
 
 private:
-    Fehler fehler_;
+    formtest::ErrorBoxRecorder fehler_;
 };
-
-void TForm1Test::initTestCase()
-{
-    common::ApplyLook();
-    common::SetErrorBox([this](const QString& titel, const QString& text) {
-        fehler_.titel = titel;
-        fehler_.text = text;
-        ++fehler_.anzahl;
-    });
-}
 
 void TForm1Test::cleanup()
 {
     SetTimeOfDayClock({});
-    fehler_ = {};
+    fehler_.clear();
+}
+
+void TForm1Test::start()
+{
+    Fenster f;
+    formtest::CheckStart(f.form, QPoint(359, 116), QSize(665, 560), common::SystemColour::ActiveBorder, {"Label9"});
 }
 
 void TForm1Test::layout_data()
 {
+    using layouttest::AddLabel;
     using layouttest::AddRow;
     layouttest::AddColumns();
     for (int i = 1; i <= 5; ++i) {
         const int top = 24 + 32 * (i - 1);
         const QByteArray n = QByteArray::number(i);
-        AddRow("Label" + n, Kind::Label, {23, top + 4, 34, 13}, "Karte " + n, true);
+        AddLabel("Label" + n, {23, top + 4}, "Karte " + n, true);
         AddRow("Edit" + n, Kind::Edit, {72, top, 73, 21}, "0", true);
         AddRow(i == 1 ? "Checkbox1" : "CheckBox" + n, Kind::CheckBox, {160, top, 89, 25}, "Tauschen " + n, true);
     }
@@ -164,25 +157,25 @@ void TForm1Test::layout_data()
     AddRow("Button3", Kind::Button, {24, 472, 121, 25}, "Neue Karten", false);
     AddRow("Button12", Kind::Button, {24, 512, 121, 25}, "Clear Kapital", true);
 
-    AddRow("Label10", Kind::Label, {304, 16, 90, 13}, "gesetzte Punktzahl", true);
-    AddRow("Label15", Kind::Label, {472, 16, 87, 13}, "aktuelle Punktzahl", true);
+    AddLabel("Label10", {304, 16}, "gesetzte Punktzahl", true);
+    AddLabel("Label15", {472, 16}, "aktuelle Punktzahl", true);
     const char* einsatz[] = {"Edit9", "Edit14", "Edit11", "Edit12"};
     const char* kapital[] = {"Edit10", "Edit16", "Edit13", "Edit15"};
     for (int m = 1; m <= 4; ++m) {
         const int top = 56 + 32 * (m - 1);
         const QByteArray spieler = "Spieler " + QByteArray::number(m);
-        AddRow("Label" + QByteArray::number(5 + m), Kind::Label, {303, top + 4, 41, 13}, spieler, true);
+        AddLabel("Label" + QByteArray::number(5 + m), {303, top + 4}, spieler, true);
         AddRow(einsatz[m - 1], Kind::Edit, {352, top, 73, 21}, "0", true);
-        AddRow("Label" + QByteArray::number(10 + m), Kind::Label, {471, top + 4, 41, 13}, spieler, true);
+        AddLabel("Label" + QByteArray::number(10 + m), {471, top + 4}, spieler, true);
         AddRow(kapital[m - 1], Kind::Edit, {520, top, 73, 21}, "0", true);
     }
-    AddRow("Label17", Kind::Label, {306, 197, 19, 13}, "Pott", true);
+    AddLabel("Label17", {306, 197}, "Pott", true);
     AddRow("Edit18", Kind::Edit, {352, 192, 73, 21}, "0", true);
-    AddRow("Label16", Kind::Label, {481, 196, 31, 13}, "Betrag", true);
+    AddLabel("Label16", {481, 196}, "Betrag", true);
     AddRow("Edit17", Kind::Edit, {520, 192, 73, 21}, "0", true);
-    AddRow("Label18", Kind::Label, {352, 232, 76, 13}, "Aktueller Spieler", true);
+    AddLabel("Label18", {352, 232}, "Aktueller Spieler", true);
     AddRow("Edit19", Kind::Edit, {352, 256, 73, 21}, "0", true);
-    AddRow("Label19", Kind::Label, {344, 376, 50, 13}, "HighScore", true);
+    AddLabel("Label19", {344, 376}, "HighScore", true);
     for (int i = 0; i < 5; ++i)
         AddRow("Edit" + QByteArray::number(20 + i), Kind::Edit, {344, 400 + 32 * i, 73, 21}, "0", true);
 
@@ -239,32 +232,10 @@ void TForm1Test::tabChainAndFocus()
     }
     QStringList expected;
     for (const QString& name : chain)
-        if (f.form.findChild<QWidget*>(name)->isEnabled())
+        if (formtest::Find(f.form, name).isEnabled())
             expected << name;
     expected = expected.mid(1) + expected;
     QCOMPARE(walked, expected.mid(0, 30));
-}
-
-void TForm1Test::accessibleNames()
-{
-    Fenster f;
-    QStringList missing;
-    for (QWidget* w : f.form.findChildren<QWidget*>()) {
-        if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QCheckBox*>(w))
-            continue;
-        if (QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).isEmpty())
-            missing << w->objectName();
-    }
-    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(' ')));
-    const auto name = [&](const char* object) {
-        return QAccessible::queryAccessibleInterface(f.form.findChild<QWidget*>(object))->text(QAccessible::Name);
-    };
-    QCOMPARE(name("Edit1"), QStringLiteral("Karte 1"));
-    QCOMPARE(name("Edit11"), QStringLiteral("Spieler 3 gesetzte Punktzahl"));
-    QCOMPARE(name("Edit13"), QStringLiteral("Spieler 3 aktuelle Punktzahl"));
-    QCOMPARE(name("Edit18"), QStringLiteral("Pott"));
-    QCOMPARE(name("Edit21"), QStringLiteral("HighScore 2"));
-    QCOMPARE(name("CheckBox3"), QStringLiteral("Tauschen 3"));
 }
 
 void TForm1Test::oneHandFromClearKapitalToTheNextDeal()
@@ -326,20 +297,14 @@ void TForm1Test::oneHandFromClearKapitalToTheNextDeal()
     QCOMPARE(f.punkte(), (QStringList{"998", "999", "998", "998"}));
     QCOMPARE(f.highScores(), QStringList(5, "0"));
 
-    const int wertung1 = Bewertung(f.tisch, 1);
-    const int wertung3 = Bewertung(f.tisch, 3);
-    const int wertung4 = Bewertung(f.tisch, 4);
     f.klick("Sehen"); // seat 1 pays 6, the pot is 13
     QCOMPARE(f.an(), kBereit);
     QCOMPARE(f.text("Edit18"), QStringLiteral("13"));
     QCOMPARE(f.einsaetze(), (QStringList{"8", "1", "2", "2"}));
     QCOMPARE(f.text("Edit19"), QStringLiteral("3"));
-    const int beste = std::max({wertung1, wertung3, wertung4});
-    const int gewinner = (wertung1 == beste) + (wertung3 == beste) + (wertung4 == beste);
-    const int anteil = 13 / gewinner;
-    QCOMPARE(f.punkte(), (QStringList{QString::number(992 + (wertung1 == beste ? anteil : 0)), "999",
-                                      QString::number(998 + (wertung3 == beste ? anteil : 0)),
-                                      QString::number(998 + (wertung4 == beste ? anteil : 0))}));
+    // Seat 3 holds three tens (310) against seat 1's pair of fours (204) and
+    // seat 4's single nine (109): it takes the whole pot.
+    QCOMPARE(f.punkte(), (QStringList{"992", "999", "1011", "998"}));
     QCOMPARE(f.highScores(), (QStringList{"13", "0", "0", "0", "0"}));
     QCOMPARE(f.sitzLabels(), (QList<bool>{true, false, true, true}));
 
@@ -411,7 +376,7 @@ void TForm1Test::nonSeatNumbers()
     QCOMPARE(int(f.tisch.SpielerNummer), gespeichert);
     QCOMPARE(f.karten(), karten);
     QCOMPARE(f.boxen(), QList<bool>(5, false)); // no marks exist for a non-seat
-    QCOMPARE(fehler_.anzahl, 0);
+    QCOMPARE(fehler_.count(), 0);
 
     const auto marken = f.tisch.Tauschen;
     f.ankreuzen({true, false, true, false, true});
@@ -456,15 +421,15 @@ void TForm1Test::conversionErrorChangesNothing()
     const QStringList karten = f.karten();
     for (const char* text : {"abc", "", "2 ", "<b>1</b>", "1.5"}) {
         f.ansehen(QString::fromUtf8(text));
-        QCOMPARE(fehler_.anzahl, 1);
-        QCOMPARE(fehler_.titel, QStringLiteral("tst_tform1"));
-        QCOMPARE(fehler_.text, QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(QString::fromUtf8(text)));
+        QCOMPARE(fehler_.count(), 1);
+        QCOMPARE(fehler_.last().title, QStringLiteral("tst_kartentisch_window"));
+        QCOMPARE(fehler_.last().text, QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(QString::fromUtf8(text)));
         QCOMPARE(int(f.tisch.SpielerNummer), 2);
         QCOMPARE(f.karten(), karten);
         QCOMPARE(f.boxen(), (QList<bool>{true, false, false, true, false}));
         QCOMPARE(f.feld("Edit6")->text(), QString::fromUtf8(text));
         QCOMPARE(f.an(), kAnsehen); // the window runs on
-        fehler_ = {};
+        fehler_.clear();
     }
 }
 
@@ -525,4 +490,4 @@ void TForm1Test::pauseChangesNothingAndExitCloses()
 }
 
 QTEST_MAIN(TForm1Test)
-#include "tst_tform1.moc"
+#include "tst_window.moc"

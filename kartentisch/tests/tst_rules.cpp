@@ -1,4 +1,4 @@
-#include "tisch.h"
+#include "kartentisch/rules.h"
 
 #include "common/runtime.h"
 
@@ -6,6 +6,8 @@
 
 #include <limits>
 #include <random>
+
+using namespace kartentisch;
 
 namespace {
 
@@ -405,6 +407,9 @@ void TischTest::highScores()
     QCOMPARE(spiele(10), (QList<int>{50, 40, 25, 10, 10})); // equal to the last: no change
 }
 
+// The values are checked in every build; that no signed overflow happens on
+// the way is proven only by the sanitizer build, where UBSan stops the test
+// at the first one (./run sanitize-tests, in CI).
 void TischTest::pointsWrapWithoutUndefinedBehaviour()
 {
     constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
@@ -470,4 +475,4 @@ void TischTest::ledgerHoldsOverManyHands()
 }
 
 QTEST_APPLESS_MAIN(TischTest)
-#include "tst_tisch.moc"
+#include "tst_rules.moc"

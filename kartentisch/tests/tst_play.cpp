@@ -1,15 +1,18 @@
 // Randomised play: thousands of clicks on any control, enabled or not, ticks
 // and random typing, with the table's invariants checked after every step.
-#include "tform1.h"
+#include "kartentisch/window.h"
 
 #include "common/form.h"
 #include "common/runtime.h"
+#include "formtest.h"
 #include "randomplay.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+using namespace kartentisch;
 
 namespace {
 
@@ -27,12 +30,11 @@ class KartentischPlayTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { common::ApplyLook(); }
     void randomPlayKeepsTheInvariants();
 
 private:
     Phase an() const;
-    QString text(const char* name) const { return form_->findChild<QLineEdit*>(name)->text(); }
+    QString text(const char* name) const { return formtest::Text(*form_, name); }
     void pruefeAnzeige() const;
     void pruefeKarten() const;
 
@@ -60,7 +62,7 @@ void KartentischPlayTest::pruefeAnzeige() const
     for (int sitz = 1; sitz <= kSpieler; ++sitz) {
         zeigt(kapital[sitz - 1], tisch_.Kapital[sitz]);
         zeigt(einsatz[sitz - 1], tisch_.Einsatz[sitz]);
-        QCOMPARE(form_->findChild<QWidget*>(labels[sitz - 1])->isEnabled(), tisch_.ImSpiel[sitz]);
+        QCOMPARE(formtest::Find(*form_, labels[sitz - 1]).isEnabled(), tisch_.ImSpiel[sitz]);
     }
     zeigt("Edit18", Pott(tisch_));
     zeigt("Edit17", tisch_.Betrag);
@@ -85,12 +87,7 @@ void KartentischPlayTest::randomPlayKeepsTheInvariants()
     randomplay::Play play;
     TForm1 form(tisch_);
     form_ = &form;
-    int fehler = 0;
-    QString fehlerText;
-    const auto vorher = common::SetErrorBox([&](const QString&, const QString& text) {
-        ++fehler;
-        fehlerText = text;
-    });
+    formtest::ErrorBoxRecorder fehler;
 
     QList<QPushButton*> knoepfe;
     for (QPushButton* b : form.findChildren<QPushButton*>())
@@ -98,7 +95,7 @@ void KartentischPlayTest::randomPlayKeepsTheInvariants()
             knoepfe << b;
     const QList<QCheckBox*> boxen = form.findChildren<QCheckBox*>();
     const QList<QLineEdit*> felder = form.findChildren<QLineEdit*>();
-    QLineEdit* const nummer = form.findChild<QLineEdit*>("Edit6");
+    QLineEdit* const nummer = &formtest::Find<QLineEdit>(form, "Edit6");
 
     bool gegeben = false;
     int verloren = 0;
@@ -140,15 +137,15 @@ void KartentischPlayTest::randomPlayKeepsTheInvariants()
         const std::int64_t summeVorher = summe();
         const QString nummerText = nummer->text();
         const Tisch tischVorher = tisch_;
-        fehler = 0;
+        fehler.clear();
 
         QTest::mouseClick(knopf, Qt::LeftButton);
 
         // An error box only after "Spieler Nummer" with text that does not convert.
         const bool fehlerErwartet = wirkt && name == "Button2" && !randomplay::Converted(nummerText);
-        QVERIFY2(fehler == (fehlerErwartet ? 1 : 0), wo.constData());
+        QVERIFY2(fehler.count() == (fehlerErwartet ? 1 : 0), wo.constData());
         if (fehlerErwartet) {
-            QCOMPARE(fehlerText, QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(nummerText));
+            QCOMPARE(fehler.last().text, QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(nummerText));
             QVERIFY2(tisch_ == tischVorher, wo.constData());
         }
         if (!wirkt)
@@ -192,9 +189,8 @@ void KartentischPlayTest::randomPlayKeepsTheInvariants()
                          QString::number(KartenWert(karten.karte[k])));
         }
     }
-    common::SetErrorBox(vorher);
     form_ = nullptr;
 }
 
 QTEST_MAIN(KartentischPlayTest)
-#include "tst_kartentisch_play.moc"
+#include "tst_play.moc"
