@@ -7,8 +7,17 @@
 #include <limits>
 #include <system_error>
 
+namespace {
+
+std::string ConversionMessage(const std::string& text)
+{
+    return "'" + text + "' ist kein gültiger Integerwert";
+}
+
+} // namespace
+
 ConversionError::ConversionError(const std::string& text)
-    : std::runtime_error("'" + text + "' ist kein gültiger Integerwert"), text_(text)
+    : std::runtime_error(ConversionMessage(text)), text_(text), message_(ConversionMessage(text))
 {
 }
 

@@ -97,6 +97,7 @@ void RuntimeTest::rejected_data()
     QTest::newRow("hex digit without prefix") << "1f";
     QTest::newRow("bad hex digit") << "$1g";
     QTest::newRow("markup") << "<b>1</b>";
+    QTest::newRow("NUL inside") << QString::fromUtf8("1\0" "2", 3);
 }
 
 void RuntimeTest::rejected()
@@ -107,8 +108,10 @@ void RuntimeTest::rejected()
         TextToInteger(utf8);
         QFAIL("no ConversionError");
     } catch (const ConversionError& error) {
-        QCOMPARE(QString::fromUtf8(error.what()),
+        const std::string& message = error.message();
+        QCOMPARE(QString::fromUtf8(message.data(), qsizetype(message.size())),
                  QStringLiteral("'%1' ist kein gültiger Integerwert").arg(text));
+        QCOMPARE(error.what(), message.c_str()); // the same, up to a NUL
         QCOMPARE(error.text(), utf8);
     }
 }

@@ -9,15 +9,19 @@
 #include <string>
 #include <string_view>
 
-// Raised by TextToInteger; what() is the user-facing message.
+// Raised by TextToInteger. message() is the user-facing message, whole;
+// what() carries the same as a C string, so it ends at a NUL in the text.
 class ConversionError : public std::runtime_error {
 public:
     explicit ConversionError(const std::string& text);
     // The text that failed to convert, unchanged.
     const std::string& text() const noexcept { return text_; }
+    // "'<text>' ist kein gültiger Integerwert", UTF-8, NUL bytes included.
+    const std::string& message() const noexcept { return message_; }
 
 private:
     std::string text_;
+    std::string message_;
 };
 
 // Decimal text: "-" before negatives, no leading zeros, no separators.
