@@ -36,7 +36,9 @@ std::int32_t TextToInteger(const std::string& text);
 
 // General format with at most 15 significant digits, no trailing zeros, no
 // group separators. The first form takes the decimal separator from the
-// current C locale (LC_NUMERIC), the second is given it (UTF-8, any length).
+// current C locale (LC_NUMERIC), converted from that locale's charset to
+// UTF-8 ("." where it does not convert); the second is given it (UTF-8, any
+// length).
 std::string RealToText(double value);
 std::string RealToText(double value, std::string_view decimalSeparator);
 
