@@ -1,5 +1,7 @@
 #include "common/form.h"
 
+#include "common/runtime.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFont>
@@ -10,6 +12,11 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
 
 #ifndef KT_APP_ID_PREFIX
 #error "KT_APP_ID_PREFIX, the application-id prefix, is set by the top-level CMakeLists.txt"
@@ -85,6 +92,12 @@ void ShowTextsFromStart(QWidget& form)
                 edit->setCursorPosition(0);
         });
     }
+}
+
+void HoldWholeTexts(QWidget& form)
+{
+    for (QLineEdit* edit : form.findChildren<QLineEdit*>())
+        edit->setMaxLength(std::numeric_limits<int>::max());
 }
 
 void PressOnEnter(QWidget& form)
@@ -187,6 +200,7 @@ void StartWindow(QWidget& form)
     // the client.
     form.move(form.property("framePosition").toPoint());
     ShowTextsFromStart(form);
+    HoldWholeTexts(form);
     PressOnEnter(form);
 }
 
@@ -219,7 +233,86 @@ ErrorBox SetErrorBox(ErrorBox box) { return std::exchange(CurrentBox(), std::mov
 
 void ReportError(const std::exception& error)
 {
-    ShowErrorBox(ProgramName(), QString::fromUtf8(error.what()) + QLatin1Char('.'));
+    // A conversion's message holds the typed text whole, NUL characters
+    // included; what() would end at the first of them.
+    QString message;
+    if (const auto* conversion = dynamic_cast<const ConversionError*>(&error))
+        message = QString::fromUtf8(conversion->message().data(), qsizetype(conversion->message().size()));
+    else
+        message = QString::fromUtf8(error.what());
+    ShowErrorBox(ProgramName(), message + QLatin1Char('.'));
+}
+
+namespace {
+
+// What the toolkit says while it connects to the window system, held back
+// until it is clear whether it could.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+QList<HeldMessage>& HeldMessages()
+{
+    static QList<HeldMessage> held;
+    return held;
+}
+QtMessageHandler& ToolkitHandler()
+{
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
+const char*& StartingProgram()
+{
+    static const char* name = "";
+    return name;
+}
+
+void HoldStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type != QtFatalMsg) {
+        HeldMessages().append({type, QByteArray(context.category), text});
+        return;
+    }
+    // No window system to show a window on: say so in one line and end
+    // with a failure instead of the toolkit's abort.
+    bool noDisplay = qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    for (const HeldMessage& message : HeldMessages())
+        noDisplay = noDisplay || message.text.contains(QLatin1String("could not connect to display"));
+    const QByteArray cause = noDisplay
+        ? QByteArrayLiteral("cannot open a display; start it in a desktop session, or under xvfb-run")
+        : text.section(QLatin1Char('\n'), 0, 0).toLocal8Bit();
+    std::fprintf(stderr, "%s: %s\n", StartingProgram(), cause.constData());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+} // namespace
+
+int RunWindow(int argc, char** argv, const std::function<std::unique_ptr<QWidget>()>& createForm)
+{
+    // The programs read no command line: the toolkit gets the program's name
+    // alone, so none of its own options (style, geometry, platform, ...)
+    // apply. Its environment variables work as usual.
+    static char unnamed[] = "";
+    char* program = argc > 0 && argv[0] ? argv[0] : unnamed;
+    int count = 1;
+    char* arguments[] = {program, nullptr};
+    const char* slash = std::strrchr(program, '/');
+    StartingProgram() = slash ? slash + 1 : program;
+
+    ToolkitHandler() = qInstallMessageHandler(HoldStartMessage);
+    QApplication application(count, arguments);
+    qInstallMessageHandler(ToolkitHandler());
+    for (const HeldMessage& message : std::exchange(HeldMessages(), {})) {
+        const QMessageLogContext context(nullptr, 0, nullptr,
+                                         message.category.isEmpty() ? nullptr : message.category.constData());
+        qt_message_output(message.type, context, message.text);
+    }
+
+    const std::unique_ptr<QWidget> form = createForm();
+    form->show();
+    return application.exec();
 }
 
 } // namespace common

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <limits>
 #include <utility>
 
 namespace formtest {
@@ -127,6 +128,11 @@ void CheckStart(QWidget& form, QPoint framePosition, QSize clientSize, common::S
         edit->setText(before);
         QVERIFY2(cursor == 0, qPrintable(edit->objectName() + QStringLiteral(" shows its text's end")));
     }
+
+    // Fields hold texts of any length.
+    for (const QLineEdit* edit : form.findChildren<QLineEdit*>())
+        QVERIFY2(edit->maxLength() == std::numeric_limits<int>::max(),
+                 qPrintable(edit->objectName() + QStringLiteral(" cuts long texts")));
 
     // Return and Enter press every button.
     for (const QPushButton* button : form.findChildren<QPushButton*>())

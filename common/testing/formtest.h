@@ -82,7 +82,8 @@ private:
 // Checks, step by step, that the form went through the start, placed with
 // its frame at `framePosition`, its client `clientSize` and its background
 // in `background`: the look, the desktop name and icon, the backgrounds,
-// the label sizes, the place, texts shown from their start and Return/Enter.
+// the label sizes, the place, texts shown from their start and held whole,
+// and Return/Enter.
 // `painted` names the controls whose own background is painted too.
 void CheckStart(QWidget& form, QPoint framePosition, QSize clientSize, common::SystemColour background,
                 const QStringList& painted = {});

@@ -16,6 +16,7 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace common {
@@ -40,6 +41,10 @@ void AutoSizeLabels(QWidget& form);
 // start, as the layouts' edit fields do: a text longer than the field is cut
 // at its end, not scrolled to it. Text the user types scrolls as usual.
 void ShowTextsFromStart(QWidget& form);
+
+// Every edit field of the form holds a text of any length, typed or pasted,
+// instead of cutting it at the toolkit's default limit.
+void HoldWholeTexts(QWidget& form);
 
 // Every push button of the form is pressed by Return and Enter while it has
 // the focus, as by Space.
@@ -75,7 +80,8 @@ void ApplyDesktopIdentity();
 // The start of every window, in this order: the look and the desktop
 // identity with the program's icon (once per application), the
 // backgrounds, the labels sized to their captions, the place, the fields
-// showing texts from their start, Return and Enter pressing buttons.
+// showing texts from their start and holding texts whole, Return and Enter
+// pressing buttons.
 // The layout file holds the window's facts on its root widget: the client
 // size (its geometry), "framePosition" (the frame's outer position) and
 // "background" (a system colour's name, e.g. "clBtnFace"); a control
@@ -111,15 +117,18 @@ void BindClick(QAbstractButton* button, Form* form, void (Form::*handler)(QObjec
     });
 }
 
-// The program: the application object, the form (which starts itself
-// with StartWindow), shown, and the event loop; returns its exit code.
+// The program: the application object, given the program's name and no
+// other argument; the form made by `createForm` (which starts itself with
+// StartWindow), shown; the event loop; returns its exit code. Where no
+// window system can be reached it prints one line saying so and ends the
+// process with status 1.
+int RunWindow(int argc, char** argv, const std::function<std::unique_ptr<QWidget>()>& createForm);
+
+// Each program's whole main.
 template <class Form>
 int RunProgram(int argc, char** argv)
 {
-    QApplication application(argc, argv);
-    Form form;
-    form.show();
-    return application.exec();
+    return RunWindow(argc, argv, [] { return std::make_unique<Form>(); });
 }
 
 } // namespace common
