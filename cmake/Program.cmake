@@ -13,7 +13,7 @@
 # others the window and the shared test helpers; desktop runs again at the
 # scale factors 1.5 and 2.
 #
-# It also makes the smoke test, and installs the executable with its desktop
+# It also makes the smoke test and the start without a display, and installs the executable with its desktop
 # entry, AppStream metainfo and hicolor icons, all named by the program's
 # application id, from packaging/desktop/<name>.desktop.in,
 # packaging/metainfo/<name>.metainfo.xml.in and packaging/icons/.
@@ -55,6 +55,7 @@ function(kt_add_program name)
 
     if(BUILD_TESTING)
         kt_add_smoke_test(${name})
+        kt_add_no_display_test(${name})
         foreach(test IN LISTS ARG_TESTS)
             set(target tst_${name}_${test})
             if(test STREQUAL "rules")

@@ -356,6 +356,8 @@ void TForm1Test::nonSeatNumbers_data()
     QTest::newRow("300 keeps 44") << "300" << 44 << unveraendert;
     QTest::newRow("-1 is 255, never the discarded cards") << "-1" << 255 << unveraendert;
     QTest::newRow("$FF") << "$FF" << 255 << unveraendert;
+    // Pasted text longer than a field's default limit is read whole.
+    QTest::newRow("200000 zeros and a 7") << QString(200000, QLatin1Char('0')) + QLatin1Char('7') << 7 << unveraendert;
 }
 
 void TForm1Test::nonSeatNumbers()
@@ -419,15 +421,19 @@ void TForm1Test::conversionErrorChangesNothing()
     f.ansehen("2");
     f.ankreuzen({true, false, false, true, false});
     const QStringList karten = f.karten();
-    for (const char* text : {"abc", "", "2 ", "<b>1</b>", "1.5"}) {
-        f.ansehen(QString::fromUtf8(text));
+    // A NUL inside and a text past the default limit show whole in the box.
+    const QString nul = QStringLiteral("1") + QChar(0) + QStringLiteral("2");
+    const QString lang = QString(40000, QLatin1Char('9')) + QLatin1Char('x');
+    for (const QString& text : {QStringLiteral("abc"), QString(), QStringLiteral("2 "), QStringLiteral("<b>1</b>"),
+                                QStringLiteral("1.5"), nul, lang}) {
+        f.ansehen(text);
         QCOMPARE(fehler_.count(), 1);
         QCOMPARE(fehler_.last().title, QStringLiteral("tst_kartentisch_window"));
-        QCOMPARE(fehler_.last().text, QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(QString::fromUtf8(text)));
+        QCOMPARE(fehler_.last().text, QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(text));
         QCOMPARE(int(f.tisch.SpielerNummer), 2);
         QCOMPARE(f.karten(), karten);
         QCOMPARE(f.boxen(), (QList<bool>{true, false, false, true, false}));
-        QCOMPARE(f.feld("Edit6")->text(), QString::fromUtf8(text));
+        QCOMPARE(f.feld("Edit6")->text(), text);
         QCOMPARE(f.an(), kAnsehen); // the window runs on
         fehler_.clear();
     }
