@@ -3,10 +3,11 @@
 // checked against what the clicked handler must have done, worked out here
 // without the list operations: the generator stepped by integer arithmetic,
 // the statistics by the standard algorithms.
-#include "tform1.h"
+#include "zahlenliste/window.h"
 
 #include "common/form.h"
 #include "common/runtime.h"
+#include "formtest.h"
 #include "randomplay.h"
 
 #include <QCoreApplication>
@@ -24,16 +25,18 @@
 #include <functional>
 #include <optional>
 
+using namespace zahlenliste;
+
 namespace {
 
 constexpr int kAnzahl = Listenzustand::kAnzahl;
 using Liste = std::array<std::int32_t, kAnzahl>; // entries 1..10 at 0..9
-using Texte = randomplay::Texts;
+using Texte = formtest::Texts;
 
-Liste ListeJetzt()
+Liste Eintraege(const Listenzustand& zustand)
 {
     Liste liste;
-    std::copy(Zustand().Liste.begin() + 1, Zustand().Liste.end(), liste.begin());
+    std::copy(zustand.Liste.begin() + 1, zustand.Liste.end(), liste.begin());
     return liste;
 }
 
@@ -65,7 +68,6 @@ class ZahlenlistePlayTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { common::ApplyLook(); }
     void randomPlayKeepsTheInvariants();
 };
 
@@ -73,26 +75,20 @@ void ZahlenlistePlayTest::randomPlayKeepsTheInvariants()
 {
     // A fresh run: the list at zero and the generator never seeded.
     QCOMPARE(Generator().state, 0u);
-    QVERIFY(ListeJetzt() == Liste{});
+    Listenzustand zustand;
+    const TForm1 form{zustand};
+    QVERIFY(Eintraege(zustand) == Liste{});
 
     randomplay::Play play;
-    const TForm1 form;
-    int fehler = 0;
-    QString fehlerTitel;
-    QString fehlerText;
-    const auto vorher = common::SetErrorBox([&](const QString& titel, const QString& text) {
-        ++fehler;
-        fehlerTitel = titel;
-        fehlerText = text;
-    });
+    formtest::ErrorBoxRecorder boxen;
     const QString programm = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
 
     const QList<QPushButton*> knoepfe = form.findChildren<QPushButton*>();
     const QList<QLineEdit*> felder = form.findChildren<QLineEdit*>();
     QList<QLineEdit*> eingaben;
     for (int i = 1; i <= kAnzahl; ++i)
-        eingaben << form.findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(i));
-    QVERIFY(knoepfe.size() == 8 && felder.size() == 16 && !eingaben.contains(nullptr));
+        eingaben << &formtest::Find<QLineEdit>(form, QStringLiteral("Edit%1").arg(i));
+    QVERIFY(knoepfe.size() == 8 && felder.size() == 16);
 
     std::uint32_t generator = 0; // the generator as it must stand
     const int schritte = randomplay::Play::Steps(20000);
@@ -104,7 +100,7 @@ void ZahlenlistePlayTest::randomPlayKeepsTheInvariants()
                                               : felder[play.Between(0, felder.size() - 1)];
             const QString text = play.Chance(15) ? QStringLiteral("14") : play.Text();
             if (text.size() <= 30 && play.Chance(30))
-                randomplay::Type(ziel, text);
+                formtest::Type(*ziel, text);
             else
                 ziel->setText(text);
         }
@@ -112,9 +108,9 @@ void ZahlenlistePlayTest::randomPlayKeepsTheInvariants()
         QWidget* ziel = play.Chance(90) ? static_cast<QWidget*>(knoepfe[play.Between(0, knoepfe.size() - 1)])
                                         : felder[play.Between(0, felder.size() - 1)];
         const QString name = qobject_cast<QPushButton*>(ziel) ? ziel->objectName() : QString();
-        const Liste listeVorher = ListeJetzt();
-        const Texte texteVorher = randomplay::AllTexts(form);
-        fehler = 0;
+        const Liste listeVorher = Eintraege(zustand);
+        const Texte texteVorher = formtest::AllTexts(form);
+        boxen.clear();
 
         QTest::mouseClick(ziel, Qt::LeftButton);
 
@@ -153,20 +149,20 @@ void ZahlenlistePlayTest::randomPlayKeepsTheInvariants()
                     gerade << wert;
             texteSoll[QStringLiteral("Edit15")] = Verbunden(gerade);
         } else if (name == "Button8") { // "sort": checked below as a sorted permutation
-            soll = ListeJetzt();
+            soll = Eintraege(zustand);
             texteSoll[QStringLiteral("Edit16")] = Verbunden(soll);
         }
 
         // An error box only after "OK" with a field that does not convert,
         // naming that field's text.
-        QVERIFY2(fehler == (falschesFeld ? 1 : 0), wo.constData());
+        QVERIFY2(boxen.count() == (falschesFeld ? 1 : 0), wo.constData());
         if (falschesFeld) {
-            QCOMPARE(fehlerTitel, programm);
-            QCOMPARE(fehlerText, QStringLiteral("'%1' ist kein gültiger Integerwert.")
+            QCOMPARE(boxen.last().title, programm);
+            QCOMPARE(boxen.last().text, QStringLiteral("'%1' ist kein gültiger Integerwert.")
                                      .arg(texteVorher[eingaben[*falschesFeld]->objectName()]));
         }
 
-        const Liste ist = ListeJetzt();
+        const Liste ist = Eintraege(zustand);
         if (name == "Button8")
             QVERIFY2(std::is_sorted(ist.begin(), ist.end()) &&
                          std::is_permutation(ist.begin(), ist.end(), listeVorher.begin()),
@@ -174,17 +170,16 @@ void ZahlenlistePlayTest::randomPlayKeepsTheInvariants()
         QVERIFY2(ist == soll, (wo + " after " + name.toUtf8() + " the list is " + Verbunden(ist).toUtf8() +
                                ", expected " + Verbunden(soll).toUtf8())
                                   .constData());
-        QVERIFY2(Zustand().Liste[0] == 0, wo.constData());
+        QVERIFY2(zustand.Liste[0] == 0, wo.constData());
         QVERIFY2(Generator().state == generator, wo.constData());
-        const QByteArray texte = randomplay::Difference(randomplay::AllTexts(form), texteSoll);
+        const QByteArray texte = formtest::Difference(formtest::AllTexts(form), texteSoll);
         QVERIFY2(texte.isEmpty(), (wo + " after " + name.toUtf8() + ":" + texte).constData());
 
         // No control is ever disabled or hidden.
         for (const QWidget* w : form.findChildren<QWidget*>())
             QVERIFY2(w->isEnabled() && !w->isHidden(), (wo + " " + w->objectName().toUtf8()).constData());
     }
-    common::SetErrorBox(vorher);
 }
 
 QTEST_MAIN(ZahlenlistePlayTest)
-#include "tst_zahlenliste_play.moc"
+#include "tst_play.moc"

@@ -1,21 +1,21 @@
 // The number list's window as the desktop meets it: its accessibility tree,
 // use by keyboard alone, the fit of its texts, its icon and desktop entry.
-#include "desktoptest.h"
-#include "formtest.h"
-#include "tform1.h"
+#include "zahlenliste/window.h"
 
 #include "common/form.h"
 #include "common/runtime.h"
+#include "desktoptest.h"
+#include "formtest.h"
 
 #include <QLineEdit>
 #include <QTest>
+
+using namespace zahlenliste;
 
 class DesktopZahlenlisteTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { common::ApplyLook(); }
-
     void accessible_data();
     void accessible();
     void windowNode();
@@ -63,37 +63,38 @@ void DesktopZahlenlisteTest::accessible_data()
 
 void DesktopZahlenlisteTest::accessible()
 {
-    TForm1 form;
+    Listenzustand liste;
+    TForm1 form{liste};
     QVERIFY(desktoptest::Activate(form));
     desktoptest::CheckAccessible(form);
 }
 
 void DesktopZahlenlisteTest::windowNode()
 {
-    TForm1 form;
+    Listenzustand liste;
+    TForm1 form{liste};
     desktoptest::CheckWindowNode(form, 24);
 }
 
 // Fill, read and sort the list with Tab and Space only.
 void DesktopZahlenlisteTest::keyboardUse()
 {
-    Zustand() = Listenzustand{};
     Generator().state = 0; // as at program start
-    TForm1 form;
-    common::ShowTextsFromStart(form);
+    Listenzustand liste;
+    TForm1 form{liste};
     QVERIFY(desktoptest::Activate(form));
 
     // What the user types stays where he typed it.
-    auto* first = form.findChild<QLineEdit*>(QStringLiteral("Edit1"));
-    first->selectAll();
-    QTest::keyClicks(first, QStringLiteral("-2147483648"));
-    QCOMPARE(first->cursorPosition(), 11);
+    QLineEdit& first = formtest::Find<QLineEdit>(form, "Edit1");
+    first.selectAll();
+    QTest::keyClicks(&first, QStringLiteral("-2147483648"));
+    QCOMPARE(first.cursorPosition(), 11);
 
     QVERIFY(desktoptest::TabTo(QStringLiteral("Button1")));
     desktoptest::PressSpace(); // "random"
     QCOMPARE(formtest::Text(form, "Edit3"), QStringLiteral("86"));
-    QCOMPARE(first->text(), QStringLiteral("0"));
-    QCOMPARE(first->cursorPosition(), 0);
+    QCOMPARE(first.text(), QStringLiteral("0"));
+    QCOMPARE(first.cursorPosition(), 0);
     QVERIFY(desktoptest::TabTo(QStringLiteral("Button8")));
     desktoptest::PressSpace(); // "sort"
     QCOMPARE(formtest::Text(form, "Edit16"), QStringLiteral("0, 3, 16, 20, 27, 31, 37, 42, 67, 86"));
@@ -106,19 +107,22 @@ void DesktopZahlenlisteTest::keyboardUse()
 
 void DesktopZahlenlisteTest::scale()
 {
-    TForm1 form;
+    Listenzustand liste;
+    TForm1 form{liste};
     desktoptest::CheckScale(form);
 }
 
 void DesktopZahlenlisteTest::captionsFit()
 {
-    TForm1 form;
+    Listenzustand liste;
+    TForm1 form{liste};
     desktoptest::CheckCaptionsFit(form);
 }
 
 void DesktopZahlenlisteTest::noOverlap()
 {
-    TForm1 form;
+    Listenzustand liste;
+    TForm1 form{liste};
     desktoptest::CheckNoOverlap(form);
 }
 
@@ -137,9 +141,10 @@ void DesktopZahlenlisteTest::longestTexts_data()
 
 void DesktopZahlenlisteTest::longestTexts()
 {
-    TForm1 form;
+    Listenzustand liste;
+    TForm1 form{liste};
     desktoptest::CheckTextFits(form);
 }
 
 QTEST_MAIN(DesktopZahlenlisteTest)
-#include "tst_desktop_zahlenliste.moc"
+#include "tst_desktop.moc"

@@ -1,10 +1,12 @@
+#include "zahlenliste/window.h"
+
 #include "common/form.h"
 #include "common/runtime.h"
+#include "formtest.h"
 #include "layouttest.h"
-#include "tform1.h"
 
+#include <QApplication>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 
 #include <array>
@@ -12,36 +14,17 @@
 #include <string>
 
 using layouttest::Kind;
+using namespace zahlenliste;
 
 namespace {
 
-struct RecordedBox {
-    QString title;
-    QString text;
-    int count = 0;
-};
+QString Eingabe(int i) { return QStringLiteral("Edit%1").arg(i); }
 
-QLineEdit* Feld(const TForm1& form, const QString& name)
-{
-    auto* edit = form.findChild<QLineEdit*>(name);
-    Q_ASSERT(edit);
-    return edit;
-}
-
-QLineEdit* Eingabe(const TForm1& form, int i) { return Feld(form, QStringLiteral("Edit%1").arg(i)); }
-
-void Klick(const TForm1& form, const char* name)
-{
-    auto* button = form.findChild<QPushButton*>(QString::fromLatin1(name));
-    Q_ASSERT(button);
-    QTest::mouseClick(button, Qt::LeftButton);
-}
-
-QList<int> Eintraege()
+QList<int> Eintraege(const Listenzustand& liste)
 {
     QList<int> werte;
     for (int i = 1; i <= Listenzustand::kAnzahl; ++i)
-        werte << Zustand().Liste[i];
+        werte << liste.Liste[i];
     return werte;
 }
 
@@ -49,14 +32,14 @@ QStringList Eingaben(const TForm1& form)
 {
     QStringList texte;
     for (int i = 1; i <= Listenzustand::kAnzahl; ++i)
-        texte << Eingabe(form, i)->text();
+        texte << formtest::Text(form, Eingabe(i));
     return texte;
 }
 
-void SetzeListe(const QList<int>& werte)
+void SetzeListe(Listenzustand& liste, const QList<int>& werte)
 {
     for (int i = 1; i <= Listenzustand::kAnzahl; ++i)
-        Zustand().Liste[i] = werte.at(i - 1);
+        liste.Liste[i] = werte.at(i - 1);
 }
 
 const QStringList kEingabenAmStart{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
@@ -67,10 +50,10 @@ class WindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
+    void start();
     void layout_data();
     void layout();
     void window();
@@ -83,29 +66,24 @@ private slots:
     void meanWithDecimalComma();
 
 private:
-    RecordedBox box_;
-    common::ErrorBox previousBox_;
+    formtest::ErrorBoxRecorder boxes_;
 };
-
-void WindowTest::initTestCase()
-{
-    common::ApplyLook();
-    previousBox_ = common::SetErrorBox([this](const QString& title, const QString& text) {
-        box_.title = title;
-        box_.text = text;
-        ++box_.count;
-    });
-}
 
 void WindowTest::init()
 {
-    // A fresh program run: the list at zero, the generator unseeded.
-    Zustand() = {};
+    // As at program start: the generator unseeded.
     Generator().state = 0;
-    box_ = {};
+    boxes_.clear();
 }
 
-void WindowTest::cleanup() { QCOMPARE(box_.count, 0); }
+void WindowTest::cleanup() { QCOMPARE(boxes_.count(), 0); }
+
+void WindowTest::start()
+{
+    Listenzustand liste;
+    TForm1 form{liste};
+    formtest::CheckStart(form, QPoint(192, 109), QSize(862, 613), common::SystemColour::BtnFace);
+}
 
 void WindowTest::layout_data()
 {
@@ -133,13 +111,17 @@ void WindowTest::layout_data()
 
 void WindowTest::layout()
 {
-    TForm1 form;
+    Listenzustand liste;
+    TForm1 form{liste};
     layouttest::CheckRow(form);
 }
 
+// The names a screen reader reads out are checked with the accessibility
+// tree, in tst_desktop.
 void WindowTest::window()
 {
-    TForm1 form;
+    Listenzustand liste;
+    TForm1 form{liste};
     QCOMPARE(form.objectName(), QStringLiteral("Form1"));
     QCOMPARE(form.windowTitle(), QStringLiteral("Form1"));
     QCOMPARE(form.size(), QSize(862, 613));
@@ -153,33 +135,21 @@ void WindowTest::window()
                           "Edit14", "Edit15", "Edit16", "Button4", "Button3", "Button5", "Button7",
                           "Button6", "Button8"}));
 
-    for (int i = 1; i <= 10; ++i)
-        QCOMPARE(Eingabe(form, i)->accessibleName(), QStringLiteral("Zahl %1").arg(i));
-    const std::array<std::pair<const char*, const char*>, 6> ergebnisse{{
-        {"Edit12", "Ergebnis Mittelwert"},
-        {"Edit11", "Ergebnis Maximum"},
-        {"Edit13", "Ergebnis Minimum"},
-        {"Edit14", "Ergebnis 14 in Liste?"},
-        {"Edit15", "Ergebnis gerade Zahlen"},
-        {"Edit16", "Ergebnis sort"},
-    }};
-    for (const auto& [name, accessible] : ergebnisse)
-        QCOMPARE(Feld(form, QString::fromLatin1(name))->accessibleName(), QString::fromUtf8(accessible));
-
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QCOMPARE(QApplication::focusWidget(), Eingabe(form, 1));
+    QCOMPARE(QApplication::focusWidget(), &formtest::Find<QLineEdit>(form, "Edit1"));
 }
 
 void WindowTest::resultButtonsWriteOnlyTheirField()
 {
-    TForm1 form;
-    SetzeListe({-3, -4, 0, 5, -1, 2, -8, 14, 3, 1});
+    Listenzustand liste;
+    TForm1 form{liste};
+    SetzeListe(liste, {-3, -4, 0, 5, -1, 2, -8, 14, 3, 1});
     const QStringList felder{"Edit12", "Edit11", "Edit13", "Edit14", "Edit15", "Edit16"};
     // Typed text in an output field is never read and stays until its own
     // button overwrites it.
     for (const QString& name : felder)
-        Feld(form, name)->setText(QStringLiteral("xyz"));
+        formtest::TypeInto(form, name, QStringLiteral("xyz"));
 
     struct Schritt {
         const char* button;
@@ -198,53 +168,55 @@ void WindowTest::resultButtonsWriteOnlyTheirField()
     for (const QString& name : felder)
         erwartet[name] = QStringLiteral("xyz");
     for (const Schritt& schritt : schritte) {
-        Klick(form, schritt.button);
+        formtest::Click(form, schritt.button);
         erwartet[QString::fromLatin1(schritt.feld)] = QString::fromUtf8(schritt.text);
         for (const QString& name : felder)
-            QCOMPARE(Feld(form, name)->text(), erwartet[name]);
+            QCOMPARE(formtest::Text(form, name), erwartet[name]);
     }
     QCOMPARE(Eingaben(form), kEingabenAmStart);
-    QCOMPARE(Eintraege(), QList<int>({-8, -4, -3, -1, 0, 1, 2, 3, 5, 14}));
+    QCOMPARE(Eintraege(liste), QList<int>({-8, -4, -3, -1, 0, 1, 2, 3, 5, 14}));
 }
 
 void WindowTest::listTakesTheFieldsOnlyOnOk()
 {
-    TForm1 form;
+    Listenzustand liste;
+    TForm1 form{liste};
     // The fields show 1 to 10, the list still holds ten zeros.
-    Klick(form, "Button3");
-    QCOMPARE(Feld(form, "Edit12")->text(), QStringLiteral("0"));
-    Klick(form, "Button8");
-    QCOMPARE(Feld(form, "Edit16")->text(), QStringLiteral("0, 0, 0, 0, 0, 0, 0, 0, 0, 0"));
+    formtest::Click(form, "Button3");
+    QCOMPARE(formtest::Text(form, "Edit12"), QStringLiteral("0"));
+    formtest::Click(form, "Button8");
+    QCOMPARE(formtest::Text(form, "Edit16"), QStringLiteral("0, 0, 0, 0, 0, 0, 0, 0, 0, 0"));
 
-    Klick(form, "Button2");
-    QCOMPARE(Eintraege(), QList<int>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    formtest::Click(form, "Button2");
+    QCOMPARE(Eintraege(liste), QList<int>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     QCOMPARE(Eingaben(form), kEingabenAmStart);
-    Klick(form, "Button3");
-    QCOMPARE(Feld(form, "Edit12")->text(), QStringLiteral("5.5"));
-    QCOMPARE(Feld(form, "Edit16")->text(), QStringLiteral("0, 0, 0, 0, 0, 0, 0, 0, 0, 0"));
+    formtest::Click(form, "Button3");
+    QCOMPARE(formtest::Text(form, "Edit12"), QStringLiteral("5.5"));
+    QCOMPARE(formtest::Text(form, "Edit16"), QStringLiteral("0, 0, 0, 0, 0, 0, 0, 0, 0, 0"));
 
     // Hexadecimal and blanks before the digits, as TextToInteger reads them.
-    Eingabe(form, 2)->setText(QStringLiteral(" -7"));
-    Eingabe(form, 9)->setText(QStringLiteral("$1F"));
-    Klick(form, "Button2");
-    QCOMPARE(Eintraege(), QList<int>({1, -7, 3, 4, 5, 6, 7, 8, 31, 10}));
+    formtest::TypeInto(form, "Edit2", QStringLiteral(" -7"));
+    formtest::TypeInto(form, "Edit9", QStringLiteral("$1F"));
+    formtest::Click(form, "Button2");
+    QCOMPARE(Eintraege(liste), QList<int>({1, -7, 3, 4, 5, 6, 7, 8, 31, 10}));
 }
 
 void WindowTest::randomFills()
 {
-    TForm1 form;
+    Listenzustand liste;
+    TForm1 form{liste};
     const QList<QList<int>> fuellungen{{0, 3, 86, 20, 27, 67, 31, 16, 37, 42},
                                        {8, 47, 7, 84, 5, 29, 91, 36, 77, 32}};
     for (const QList<int>& fuellung : fuellungen) {
-        Klick(form, "Button1");
-        QCOMPARE(Eintraege(), fuellung);
+        formtest::Click(form, "Button1");
+        QCOMPARE(Eintraege(liste), fuellung);
         QStringList texte;
         for (const int wert : fuellung)
             texte << QString::number(wert);
         QCOMPARE(Eingaben(form), texte);
     }
     // Output fields are left alone.
-    QCOMPARE(Feld(form, "Edit12")->text(), QStringLiteral("0"));
+    QCOMPARE(formtest::Text(form, "Edit12"), QStringLiteral("0"));
 }
 
 void WindowTest::okStopsAtTheFieldThatFails_data()
@@ -261,45 +233,47 @@ void WindowTest::okStopsAtTheFieldThatFails()
     QFETCH(int, feld);
     QFETCH(QString, text);
 
-    TForm1 form;
+    Listenzustand liste;
+    TForm1 form{liste};
     const QList<int> vorher{91, 92, 93, 94, 95, 96, 97, 98, 99, 100};
-    SetzeListe(vorher);
-    Eingabe(form, feld)->setText(text);
+    SetzeListe(liste, vorher);
+    formtest::TypeInto(form, Eingabe(feld), text);
     QStringList eingaben = kEingabenAmStart;
     eingaben[feld - 1] = text;
 
-    Klick(form, "Button2");
-    QCOMPARE(box_.count, 1);
-    QCOMPARE(box_.title, QStringLiteral("tst_zahlenliste_window"));
-    QCOMPARE(box_.text, QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(text));
+    formtest::Click(form, "Button2");
+    QCOMPARE(boxes_.count(), 1);
+    QCOMPARE(boxes_.last().title, QStringLiteral("tst_zahlenliste_window"));
+    QCOMPARE(boxes_.last().text, QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(text));
     QList<int> erwartet = vorher;
     for (int i = 1; i < feld; ++i)
         erwartet[i - 1] = i;
-    QCOMPARE(Eintraege(), erwartet);
+    QCOMPARE(Eintraege(liste), erwartet);
     QCOMPARE(Eingaben(form), eingaben);
-    QCOMPARE(Feld(form, "Edit12")->text(), QStringLiteral("0"));
+    QCOMPARE(formtest::Text(form, "Edit12"), QStringLiteral("0"));
 
     // The window runs on.
-    Eingabe(form, feld)->setText(QString::number(feld));
-    Klick(form, "Button2");
-    QCOMPARE(box_.count, 1);
-    QCOMPARE(Eintraege(), QList<int>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
-    box_ = {};
+    formtest::TypeInto(form, Eingabe(feld), QString::number(feld));
+    formtest::Click(form, "Button2");
+    QCOMPARE(boxes_.count(), 1);
+    QCOMPARE(Eintraege(liste), QList<int>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    boxes_.clear();
 }
 
 void WindowTest::sortThenOkRestoresTheFieldOrder()
 {
-    TForm1 form;
-    Klick(form, "Button1");
+    Listenzustand liste;
+    TForm1 form{liste};
+    formtest::Click(form, "Button1");
     const QStringList gefuellt = Eingaben(form);
 
-    Klick(form, "Button8");
-    QCOMPARE(Feld(form, "Edit16")->text(), QStringLiteral("0, 3, 16, 20, 27, 31, 37, 42, 67, 86"));
-    QCOMPARE(Eintraege(), QList<int>({0, 3, 16, 20, 27, 31, 37, 42, 67, 86}));
+    formtest::Click(form, "Button8");
+    QCOMPARE(formtest::Text(form, "Edit16"), QStringLiteral("0, 3, 16, 20, 27, 31, 37, 42, 67, 86"));
+    QCOMPARE(Eintraege(liste), QList<int>({0, 3, 16, 20, 27, 31, 37, 42, 67, 86}));
     QCOMPARE(Eingaben(form), gefuellt); // not refreshed
 
-    Klick(form, "Button2");
-    QCOMPARE(Eintraege(), QList<int>({0, 3, 86, 20, 27, 67, 31, 16, 37, 42}));
+    formtest::Click(form, "Button2");
+    QCOMPARE(Eintraege(liste), QList<int>({0, 3, 86, 20, 27, 67, 31, 16, 37, 42}));
 }
 
 void WindowTest::meanWithDecimalComma()
@@ -307,17 +281,18 @@ void WindowTest::meanWithDecimalComma()
     const std::string vorher = std::setlocale(LC_NUMERIC, nullptr);
     if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
         QSKIP("no de_DE.UTF-8 locale on this machine");
-    TForm1 form;
-    Klick(form, "Button2");
-    Klick(form, "Button3");
-    const QString mittelwert = Feld(form, "Edit12")->text();
-    SetzeListe({7, 7, 7, 7, 7, 7, 7, 7, 7, 7});
-    Klick(form, "Button3");
-    const QString ganz = Feld(form, "Edit12")->text();
+    Listenzustand liste;
+    TForm1 form{liste};
+    formtest::Click(form, "Button2");
+    formtest::Click(form, "Button3");
+    const QString mittelwert = formtest::Text(form, "Edit12");
+    SetzeListe(liste, {7, 7, 7, 7, 7, 7, 7, 7, 7, 7});
+    formtest::Click(form, "Button3");
+    const QString ganz = formtest::Text(form, "Edit12");
     std::setlocale(LC_NUMERIC, vorher.c_str());
     QCOMPARE(mittelwert, QStringLiteral("5,5"));
     QCOMPARE(ganz, QStringLiteral("7"));
 }
 
 QTEST_MAIN(WindowTest)
-#include "tst_zahlenliste_window.moc"
+#include "tst_window.moc"

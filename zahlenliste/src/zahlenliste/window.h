@@ -1,23 +1,30 @@
 // The one window of zahlenliste: ten input fields with "random" and "OK" on
 // the left, six result buttons with their output fields on the right. The
 // handlers read fields, call the list operations and write fields; the list
-// itself lives beside the window (Zustand()).
+// itself is given to the window (the running program's by default).
 #pragma once
 
-#include "liste.h"
-#include "ui_tform1.h"
+#include "zahlenliste/rules.h"
 
 #include <QObject>
 #include <QWidget>
 
-// The list of the running program, ten zeros at start.
-Listenzustand& Zustand();
+#include <memory>
+
+class QLineEdit;
+
+namespace Ui {
+class TForm1;
+}
+
+namespace zahlenliste {
 
 class TForm1 : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    explicit TForm1(Listenzustand& zustand = Zustand(), QWidget* parent = nullptr);
+    ~TForm1() override;
 
     void Button1Click(QObject* Sender); // "random"
     void SetEingabe();
@@ -32,5 +39,8 @@ public:
 private:
     QLineEdit* Eingabe(int i) const;
 
-    Ui::TForm1 ui;
+    std::unique_ptr<Ui::TForm1> ui;
+    Listenzustand& zustand_;
 };
+
+} // namespace zahlenliste

@@ -1,10 +1,12 @@
-#include "liste.h"
+#include "zahlenliste/rules.h"
 
 #include "common/runtime.h"
 
 #include <algorithm>
 #include <functional>
 #include <utility>
+
+namespace zahlenliste {
 
 namespace {
 
@@ -19,6 +21,12 @@ void Anhaengen(std::string& text, std::int32_t value)
 }
 
 } // namespace
+
+Listenzustand& Zustand()
+{
+    static Listenzustand zustand;
+    return zustand;
+}
 
 void ZufallFuellen(Listenzustand& zustand)
 {
@@ -90,3 +98,5 @@ std::string ListenText(const Listenzustand& zustand)
         Anhaengen(text, zustand.Liste[i]);
     return text;
 }
+
+} // namespace zahlenliste

@@ -8,12 +8,17 @@
 #include <functional>
 #include <string>
 
+namespace zahlenliste {
+
 // Entries are Liste[1] to Liste[10]; Liste[0] is unused and stays 0.
 // All ten entries are 0 at start.
 struct Listenzustand {
     static constexpr int kAnzahl = 10;
     std::array<std::int32_t, kAnzahl + 1> Liste{};
 };
+
+// The list of the running program, ten zeros at start.
+Listenzustand& Zustand();
 
 // Each entry in turn becomes TruncateToWhole(RandomFraction() * 100), 0..99.
 void ZufallFuellen(Listenzustand& zustand);
@@ -49,3 +54,5 @@ void Sortieren(Listenzustand& zustand);
 
 // The ten entries in list order joined by ", ".
 std::string ListenText(const Listenzustand& zustand);
+
+} // namespace zahlenliste
