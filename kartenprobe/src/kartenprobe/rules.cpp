@@ -1,8 +1,14 @@
-#include "kartenmodell.h"
+#include "kartenprobe/rules.h"
 
 #include "common/runtime.h"
 
 namespace kartenprobe {
+
+Zustand& Programmzustand()
+{
+    static Zustand zustand;
+    return zustand;
+}
 
 void KartenGeben(Zustand& zustand)
 {

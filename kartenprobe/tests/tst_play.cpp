@@ -3,10 +3,11 @@
 // step the deal, the viewed player and every field are checked against what
 // the clicked handler must have done, worked out here without the rules.
 // Built once against each program.
-#include "unit1.h"
+#include "kartenprobe/window.h"
 
 #include "common/form.h"
 #include "common/runtime.h"
+#include "formtest.h"
 #include "randomplay.h"
 
 #include <QCoreApplication>
@@ -24,7 +25,7 @@ namespace {
 
 using kartenprobe::KartenProWert;
 using kartenprobe::Zustand;
-using Texte = randomplay::Texts;
+using Texte = formtest::Texts;
 
 // The hand's ranks in ascending order, each as often as it is held.
 QStringList KartenTexte(const KartenProWert& hand)
@@ -86,27 +87,20 @@ QByteArray FalscheVerteilung(const Zustand& zustand, bool gegeben)
 
 } // namespace
 
-class KartenprobePlayTest : public QObject {
+class PlayTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { common::ApplyLook(); }
     void cleanupTestCase() { SetTimeOfDayClock({}); }
     void randomPlayKeepsTheInvariants();
 };
 
-void KartenprobePlayTest::randomPlayKeepsTheInvariants()
+void PlayTest::randomPlayKeepsTheInvariants()
 {
     randomplay::Play play;
-    const TForm1 form;
-    int fehler = 0;
-    QString fehlerTitel;
-    QString fehlerText;
-    const auto vorher = common::SetErrorBox([&](const QString& titel, const QString& text) {
-        ++fehler;
-        fehlerTitel = titel;
-        fehlerText = text;
-    });
+    formtest::ErrorBoxRecorder fehler;
+    Zustand zustand;
+    const kartenprobe::TForm1 form{zustand};
     std::uint32_t uhr = 0;
     SetTimeOfDayClock([&uhr] { return uhr; });
     const QString programm = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
@@ -117,7 +111,7 @@ void KartenprobePlayTest::randomPlayKeepsTheInvariants()
     for (QWidget* w : form.findChildren<QWidget*>())
         if (!qobject_cast<QPushButton*>(w))
             andere << w;
-    QLineEdit* const nummer = form.findChild<QLineEdit*>("Edit6");
+    QLineEdit* const nummer = &formtest::Find<QLineEdit>(form, "Edit6");
     QVERIFY(knoepfe.size() == 9 && felder.size() == 17 && nummer);
     const auto feld = [&](int n) { return QStringLiteral("Edit%1").arg(n); };
 
@@ -134,7 +128,7 @@ void KartenprobePlayTest::randomPlayKeepsTheInvariants()
             const QString text =
                 ziel == nummer && play.Chance(50) ? QString::number(play.Between(0, 5) + umlauf) : play.Text();
             if (text.size() <= 30 && play.Chance(30))
-                randomplay::Type(ziel, text);
+                formtest::Type(*ziel, text);
             else
                 ziel->setText(text);
         }
@@ -142,11 +136,11 @@ void KartenprobePlayTest::randomPlayKeepsTheInvariants()
         QWidget* ziel = play.Chance(90) ? knoepfe[play.Between(0, knoepfe.size() - 1)]
                                         : andere[play.Between(0, andere.size() - 1)];
         const QString name = qobject_cast<QPushButton*>(ziel) ? ziel->objectName() : QString();
-        const Zustand zustandVorher = form.zustand();
-        const Texte texteVorher = randomplay::AllTexts(form);
+        const Zustand zustandVorher = zustand;
+        const Texte texteVorher = formtest::AllTexts(form);
         const QString nummerText = nummer->text();
         uhr = static_cast<std::uint32_t>(play.Between(0, 86399999));
-        fehler = 0;
+        fehler.clear();
 
         QTest::mouseClick(ziel, Qt::LeftButton);
 
@@ -163,8 +157,8 @@ void KartenprobePlayTest::randomPlayKeepsTheInvariants()
             }
         } else if (name == "Button3") { // "Neue Karten": the hands are checked below
             gegeben = true;
-            soll.Hand = form.zustand().Hand;
-            soll.Stapel = form.zustand().Stapel;
+            soll.Hand = zustand.Hand;
+            soll.Stapel = zustand.Stapel;
         } else if (name == "Button4") { // "Verstecke"
             for (int k = 1; k <= kartenprobe::kKartenProHand; ++k)
                 texteSoll[feld(k)] = QStringLiteral("0");
@@ -180,25 +174,24 @@ void KartenprobePlayTest::randomPlayKeepsTheInvariants()
         // An error box only after "Spieler Nummer" with text that does not
         // convert; then nothing has changed.
         const bool fehlerErwartet = name == "Button2" && !wert;
-        QVERIFY2(fehler == (fehlerErwartet ? 1 : 0), wo.constData());
+        QVERIFY2(fehler.count() == (fehlerErwartet ? 1 : 0), wo.constData());
         if (fehlerErwartet) {
-            QCOMPARE(fehlerTitel, programm);
-            QCOMPARE(fehlerText, QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(nummerText));
+            QCOMPARE(fehler.last().title, programm);
+            QCOMPARE(fehler.last().text, QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(nummerText));
         }
 
-        const Zustand& ist = form.zustand();
+        const Zustand& ist = zustand;
         QVERIFY2(ist.SpielerNummer == soll.SpielerNummer, wo.constData());
         QVERIFY2(ist.Hand == soll.Hand && ist.Stapel == soll.Stapel, (wo + " the cards changed").constData());
         QVERIFY2(FalscheVerteilung(ist, gegeben).isEmpty(), (wo + FalscheVerteilung(ist, gegeben)).constData());
-        const QByteArray texte = randomplay::Difference(randomplay::AllTexts(form), texteSoll);
+        const QByteArray texte = formtest::Difference(formtest::AllTexts(form), texteSoll);
         QVERIFY2(texte.isEmpty(), (wo + " after " + name.toUtf8() + ":" + texte).constData());
 
         // No operation enables, disables or hides anything.
         for (const QWidget* w : form.findChildren<QWidget*>())
             QVERIFY2(w->isEnabled() && !w->isHidden(), (wo + " " + w->objectName().toUtf8()).constData());
     }
-    common::SetErrorBox(vorher);
 }
 
-QTEST_MAIN(KartenprobePlayTest)
-#include "tst_kartenprobe_play.moc"
+QTEST_MAIN(PlayTest)
+#include "tst_play.moc"

@@ -1,18 +1,19 @@
 // The window of kartenrichter and kartengeber, offscreen. Built once against
 // each program; the layout rows are the same for both.
-#include "unit1.h"
+#include "kartenprobe/window.h"
 
 #include "common/form.h"
 #include "common/runtime.h"
+#include "formtest.h"
 #include "layouttest.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QMap>
-#include <QPushButton>
 #include <QTest>
 
+using kartenprobe::TForm1;
+using kartenprobe::Zustand;
 using layouttest::Kind;
 
 namespace {
@@ -22,34 +23,14 @@ concept HatBewertung = requires { &Form::Button5Click; } || requires { &Form::Bu
 static_assert(HatBewertung<TForm1> == (KARTENPROBE_MIT_BEWERTUNG == 1),
               "only kartenrichter has the handlers of \"Sieger?\" and \"Bewerte\"");
 
-template <class Control>
-Control* Find(const TForm1& form, const QString& name)
-{
-    auto* control = form.findChild<Control*>(name);
-    if (!control)
-        qFatal("no control %s", qPrintable(name));
-    return control;
-}
+QString Edit(int n) { return QStringLiteral("Edit%1").arg(n); }
 
-QLineEdit* Edit(const TForm1& form, int n) { return Find<QLineEdit>(form, QStringLiteral("Edit%1").arg(n)); }
-
-QPushButton* Button(const TForm1& form, int n)
-{
-    return Find<QPushButton>(form, QStringLiteral("Button%1").arg(n));
-}
-
-void Click(const TForm1& form, int button) { QTest::mouseClick(Button(form, button), Qt::LeftButton); }
-
-void Type(QLineEdit* edit, const QString& text)
-{
-    edit->clear();
-    QTest::keyClicks(edit, text);
-}
+void Click(const TForm1& form, int button) { formtest::Click(form, QStringLiteral("Button%1").arg(button)); }
 
 // "Spieler Nummer" with the given text in Edit6.
 void SelectPlayer(const TForm1& form, const QString& nummer)
 {
-    Type(Edit(form, 6), nummer);
+    formtest::TypeInto(form, Edit(6), nummer);
     Click(form, 2);
 }
 
@@ -63,33 +44,27 @@ QString Cards(const TForm1& form)
 {
     QStringList texts;
     for (int n = 1; n <= 5; ++n)
-        texts << Edit(form, n)->text();
+        texts << formtest::Text(form, Edit(n));
     return texts.join(QLatin1Char(' '));
 }
 
-QMap<QString, QString> AllTexts(const TForm1& form)
+void SetText(const TForm1& form, int edit, const QString& text)
 {
-    QMap<QString, QString> texts;
-    for (const QLineEdit* edit : form.findChildren<QLineEdit*>())
-        texts.insert(edit->objectName(), edit->text());
-    return texts;
+    formtest::Find<QLineEdit>(form, Edit(edit)).setText(text);
 }
 
 } // namespace
 
-class FensterTest : public QObject {
+class WindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { common::ApplyLook(); }
-    void init();
-    void cleanup();
+    void cleanup() { SetTimeOfDayClock({}); }
+    void start();
     void layout_data();
     void layout();
     void window();
     void tabOrder();
-    void accessibleNames_data();
-    void accessibleNames();
     void showHideAndDeal();
     void playerNumber_data();
     void playerNumber();
@@ -100,32 +75,22 @@ private slots:
 #if KARTENPROBE_MIT_BEWERTUNG
     void winnersAndScore();
 #endif
-
-private:
-    common::ErrorBox previousBox_;
-    QStringList boxes_;
 };
 
-void FensterTest::init()
+void WindowTest::start()
 {
-    boxes_.clear();
-    previousBox_ = common::SetErrorBox(
-        [this](const QString& title, const QString& text) { boxes_ << title + QLatin1Char('|') + text; });
+    Zustand zustand;
+    TForm1 form{zustand};
+    formtest::CheckStart(form, QPoint(192, 109), QSize(665, 560), common::SystemColour::BtnFace);
 }
 
-void FensterTest::cleanup()
-{
-    common::SetErrorBox(previousBox_);
-    SetTimeOfDayClock({});
-}
-
-void FensterTest::layout_data()
+void WindowTest::layout_data()
 {
     layouttest::AddColumns();
     for (int i = 1; i <= 5; ++i) {
         const QByteArray n = QByteArray::number(i);
         const int top = 32 * (i - 1);
-        layouttest::AddRow("Label" + n, Kind::Label, {23, 28 + top, 34, 13}, "Karte " + n, true);
+        layouttest::AddLabel("Label" + n, QPoint(23, 28 + top), "Karte " + n, true);
         layouttest::AddRow("Edit" + n, Kind::Edit, {72, 24 + top, 73, 21}, "0", true);
     }
     layouttest::AddRow("Button2", Kind::Button, {24, 232, 121, 25}, "Spieler Nummer", true);
@@ -138,38 +103,38 @@ void FensterTest::layout_data()
     layouttest::AddRow("Button3", Kind::Button, {24, 432, 121, 25}, "Neue Karten", true);
     layouttest::AddRow("Button1", Kind::Button, {24, 496, 121, 25}, "Button1", true);
 
-    layouttest::AddRow("Label10", Kind::Label, {304, 16, 90, 13}, "gesetzte Punktzahl", true);
-    layouttest::AddRow("Label15", Kind::Label, {472, 16, 87, 13}, "aktuelle Punktzahl", true);
+    layouttest::AddLabel("Label10", QPoint(304, 16), "gesetzte Punktzahl", true);
+    layouttest::AddLabel("Label15", QPoint(472, 16), "aktuelle Punktzahl", true);
     // Fields of players 1..4, top to bottom; not in name order.
     const char* const links[] = {"Edit9", "Edit14", "Edit11", "Edit12"};
     const char* const rechts[] = {"Edit10", "Edit16", "Edit13", "Edit15"};
     for (int j = 1; j <= 4; ++j) {
         const QByteArray spieler = "Spieler " + QByteArray::number(j);
         const int top = 32 * (j - 1);
-        layouttest::AddRow("Label" + QByteArray::number(5 + j), Kind::Label, {303, 60 + top, 41, 13},
-                           spieler, true);
+        layouttest::AddLabel("Label" + QByteArray::number(5 + j), QPoint(303, 60 + top), spieler, true);
         layouttest::AddRow(links[j - 1], Kind::Edit, {352, 56 + top, 73, 21}, "0", true);
-        layouttest::AddRow("Label" + QByteArray::number(10 + j), Kind::Label, {471, 60 + top, 41, 13},
-                           spieler, true);
+        layouttest::AddLabel("Label" + QByteArray::number(10 + j), QPoint(471, 60 + top), spieler, true);
         layouttest::AddRow(rechts[j - 1], Kind::Edit, {520, 56 + top, 73, 21}, "0", true);
     }
 
     layouttest::AddRow("Button7", Kind::Button, {240, 272, 121, 25}, "Setzen", true);
     layouttest::AddRow("Button8", Kind::Button, {376, 272, 121, 25}, "Sehen", true);
     layouttest::AddRow("Button9", Kind::Button, {512, 272, 121, 25}, "Passen", true);
-    layouttest::AddRow("Label16", Kind::Label, {414, 228, 75, 13}, "Aktueller Betrag", true);
+    layouttest::AddLabel("Label16", QPoint(414, 228), "Aktueller Betrag", true);
     layouttest::AddRow("Edit17", Kind::Edit, {512, 224, 121, 21}, "0", true);
 }
 
-void FensterTest::layout()
+void WindowTest::layout()
 {
-    const TForm1 form;
+    Zustand zustand;
+    const TForm1 form{zustand};
     layouttest::CheckRow(form);
 }
 
-void FensterTest::window()
+void WindowTest::window()
 {
-    TForm1 form;
+    Zustand zustand;
+    TForm1 form{zustand};
     QCOMPARE(form.objectName(), QStringLiteral("Form1"));
     QCOMPARE(form.windowTitle(), QStringLiteral("Form1"));
     QCOMPARE(form.findChildren<QWidget*>().size(), 42);
@@ -181,12 +146,13 @@ void FensterTest::window()
 
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QCOMPARE(QApplication::focusWidget(), Edit(form, 1));
+    QCOMPARE(QApplication::focusWidget(), &formtest::Find<QLineEdit>(form, Edit(1)));
 }
 
-void FensterTest::tabOrder()
+void WindowTest::tabOrder()
 {
-    const TForm1 form;
+    Zustand zustand;
+    const TForm1 form{zustand};
     const QStringList chain{"Edit1",   "Edit2",   "Edit3",  "Edit4",  "Edit5",   "Button2", "Edit6",
                             "Button3", "Button1", "Button4", "Button5", "Edit7",  "Button6", "Edit8",
                             "Edit9",   "Edit11",  "Edit12", "Edit14", "Edit10",  "Edit13",  "Edit15",
@@ -194,37 +160,10 @@ void FensterTest::tabOrder()
     QCOMPARE(layouttest::TabChain(form), chain);
 }
 
-void FensterTest::accessibleNames_data()
+void WindowTest::showHideAndDeal()
 {
-    QTest::addColumn<int>("edit");
-    QTest::addColumn<QString>("name");
-    for (int i = 1; i <= 5; ++i)
-        QTest::addRow("Edit%d", i) << i << QStringLiteral("Karte %1").arg(i);
-    QTest::newRow("Edit6") << 6 << "Spielernummer";
-    QTest::newRow("Edit7") << 7 << "Sieger";
-    QTest::newRow("Edit8") << 8 << "Bewertung";
-    const int links[] = {9, 14, 11, 12};
-    const int rechts[] = {10, 16, 13, 15};
-    for (int j = 1; j <= 4; ++j) {
-        QTest::addRow("Edit%d", links[j - 1])
-            << links[j - 1] << QStringLiteral("Spieler %1 gesetzte Punktzahl").arg(j);
-        QTest::addRow("Edit%d", rechts[j - 1])
-            << rechts[j - 1] << QStringLiteral("Spieler %1 aktuelle Punktzahl").arg(j);
-    }
-    QTest::newRow("Edit17") << 17 << "Aktueller Betrag";
-}
-
-void FensterTest::accessibleNames()
-{
-    QFETCH(int, edit);
-    QFETCH(QString, name);
-    const TForm1 form;
-    QCOMPARE(Edit(form, edit)->accessibleName(), name);
-}
-
-void FensterTest::showHideAndDeal()
-{
-    const TForm1 form;
+    Zustand zustand;
+    const TForm1 form{zustand};
     Deal(form, 0);
     QCOMPARE(Cards(form), QStringLiteral("0 0 0 0 0")); // dealing shows nothing
     SelectPlayer(form, QStringLiteral("3"));
@@ -237,13 +176,13 @@ void FensterTest::showHideAndDeal()
 
     Click(form, 4);
     QCOMPARE(Cards(form), QStringLiteral("0 0 0 0 0"));
-    QCOMPARE(form.zustand().SpielerNummer, 3);
+    QCOMPARE(zustand.SpielerNummer, 3);
     Click(form, 2);
     QCOMPARE(Cards(form), QStringLiteral("1 1 10 10 10"));
-    QCOMPARE(Edit(form, 6)->text(), QStringLiteral("3"));
+    QCOMPARE(formtest::Text(form, Edit(6)), QStringLiteral("3"));
 }
 
-void FensterTest::playerNumber_data()
+void WindowTest::playerNumber_data()
 {
     QTest::addColumn<QString>("nummer");
     QTest::addColumn<QString>("karten"); // after a deal at clock reading 0
@@ -259,20 +198,22 @@ void FensterTest::playerNumber_data()
     QTest::newRow("-1") << "-1" << ungeschrieben;
 }
 
-void FensterTest::playerNumber()
+void WindowTest::playerNumber()
 {
     QFETCH(QString, nummer);
     QFETCH(QString, karten);
-    const TForm1 form;
+    const formtest::ErrorBoxRecorder boxes;
+    Zustand zustand;
+    const TForm1 form{zustand};
     Deal(form, 0);
     for (int n = 1; n <= 5; ++n)
-        Edit(form, n)->setText(QString(QChar(u'a' + n - 1)));
+        SetText(form, n, QString(QChar(u'a' + n - 1)));
     SelectPlayer(form, nummer);
     QCOMPARE(Cards(form), karten);
-    QCOMPARE(boxes_, QStringList{}); // a number outside 1..4 gives no message
+    QCOMPARE(boxes.count(), 0); // a number outside 1..4 gives no message
 }
 
-void FensterTest::badPlayerNumber_data()
+void WindowTest::badPlayerNumber_data()
 {
     QTest::addColumn<QString>("nummer");
     QTest::newRow("letters") << "zwei";
@@ -282,95 +223,103 @@ void FensterTest::badPlayerNumber_data()
     QTest::newRow("too large") << "2147483648";
 }
 
-void FensterTest::badPlayerNumber()
+void WindowTest::badPlayerNumber()
 {
     QFETCH(QString, nummer);
-    const TForm1 form;
+    const formtest::ErrorBoxRecorder boxes;
+    Zustand zustand;
+    const TForm1 form{zustand};
     Deal(form, 0);
     SelectPlayer(form, QStringLiteral("2"));
     Click(form, 4);
-    const auto before = AllTexts(form);
+    const auto before = formtest::AllTexts(form);
 
     SelectPlayer(form, nummer);
     const QString title = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-    QCOMPARE(boxes_, QStringList{title + "|'" + nummer + "' ist kein gültiger Integerwert."});
-    QCOMPARE(form.zustand().SpielerNummer, 2);
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().title, title);
+    QCOMPARE(boxes.last().text, "'" + nummer + "' ist kein gültiger Integerwert.");
+    QCOMPARE(zustand.SpielerNummer, 2);
     auto expected = before;
     expected["Edit6"] = nummer;
-    QCOMPARE(AllTexts(form), expected);
+    QCOMPARE(formtest::AllTexts(form), expected);
 
     // The window runs on with the player still selected.
     SelectPlayer(form, QStringLiteral("x2"));
     QCOMPARE(Cards(form), QStringLiteral("2 4 4 5 7"));
-    QCOMPARE(boxes_.size(), 1);
+    QCOMPARE(boxes.count(), 1);
 }
 
-void FensterTest::beforeFirstDeal()
+void WindowTest::beforeFirstDeal()
 {
-    const TForm1 form;
-    QCOMPARE(form.zustand().SpielerNummer, 0); // although Edit6 shows "1"
+    Zustand zustand;
+    const TForm1 form{zustand};
+    QCOMPARE(zustand.SpielerNummer, 0); // although Edit6 shows "1"
 #if KARTENPROBE_MIT_BEWERTUNG
     Click(form, 6); // no player selected yet: nothing
-    QCOMPARE(Edit(form, 8)->text(), QStringLiteral("0"));
+    QCOMPARE(formtest::Text(form, Edit(8)), QStringLiteral("0"));
 #endif
     Click(form, 2);
-    QCOMPARE(form.zustand().SpielerNummer, 1);
+    QCOMPARE(zustand.SpielerNummer, 1);
     QCOMPARE(Cards(form), QStringLiteral("0 0 0 0 0"));
 #if KARTENPROBE_MIT_BEWERTUNG
     Click(form, 6);
-    QCOMPARE(Edit(form, 8)->text(), QStringLiteral("10"));
+    QCOMPARE(formtest::Text(form, Edit(8)), QStringLiteral("10"));
     Click(form, 5);
-    QCOMPARE(Edit(form, 7)->text(), QStringLiteral("1   2   3   4   "));
+    QCOMPARE(formtest::Text(form, Edit(7)), QStringLiteral("1   2   3   4   "));
 #endif
 }
 
-void FensterTest::unboundButtonsChangeNothing()
+void WindowTest::unboundButtonsChangeNothing()
 {
-    const TForm1 form;
+    const formtest::ErrorBoxRecorder boxes;
+    Zustand zustand;
+    const TForm1 form{zustand};
     Deal(form, 12345678);
     SelectPlayer(form, QStringLiteral("2"));
-    Edit(form, 7)->setText(QStringLiteral("sieben"));
-    Edit(form, 8)->setText(QStringLiteral("acht"));
-    Edit(form, 12)->setText(QStringLiteral("zwoelf"));
-    const auto texts = AllTexts(form);
-    const kartenprobe::Zustand zustand = form.zustand();
+    SetText(form, 7, QStringLiteral("sieben"));
+    SetText(form, 8, QStringLiteral("acht"));
+    SetText(form, 12, QStringLiteral("zwoelf"));
+    const auto texts = formtest::AllTexts(form);
+    const Zustand vorher = zustand;
 
     QList<int> unbound{1, 7, 8, 9};
     if (!KARTENPROBE_MIT_BEWERTUNG)
         unbound << 5 << 6; // "Sieger?" and "Bewerte" in kartengeber
     for (const int button : unbound)
         Click(form, button);
-    QCOMPARE(AllTexts(form), texts);
-    QCOMPARE(form.zustand().Hand, zustand.Hand);
-    QCOMPARE(form.zustand().SpielerNummer, zustand.SpielerNummer);
-    QCOMPARE(boxes_, QStringList{});
+    QCOMPARE(formtest::AllTexts(form), texts);
+    QCOMPARE(zustand.Hand, vorher.Hand);
+    QCOMPARE(zustand.SpielerNummer, vorher.SpielerNummer);
+    QCOMPARE(boxes.count(), 0);
 }
 
 #if KARTENPROBE_MIT_BEWERTUNG
-void FensterTest::winnersAndScore()
+void WindowTest::winnersAndScore()
 {
-    const TForm1 form;
+    Zustand zustand;
+    const TForm1 form{zustand};
     Deal(form, 0); // scores 203, 204, 201, 204
     Click(form, 5);
-    QCOMPARE(Edit(form, 7)->text(), QStringLiteral("2   4   "));
+    QCOMPARE(formtest::Text(form, Edit(7)), QStringLiteral("2   4   "));
     QCOMPARE(Cards(form), QStringLiteral("0 0 0 0 0"));
 
     SelectPlayer(form, QStringLiteral("3"));
     Click(form, 6);
-    QCOMPARE(Edit(form, 8)->text(), QStringLiteral("201"));
+    QCOMPARE(formtest::Text(form, Edit(8)), QStringLiteral("201"));
 
     SelectPlayer(form, QStringLiteral("5")); // no player: the score stays
     Click(form, 6);
-    QCOMPARE(Edit(form, 8)->text(), QStringLiteral("201"));
+    QCOMPARE(formtest::Text(form, Edit(8)), QStringLiteral("201"));
 
     Deal(form, 12345678); // scores 110, 204, 310, 209
     Click(form, 5);
-    QCOMPARE(Edit(form, 7)->text(), QStringLiteral("3   "));
+    QCOMPARE(formtest::Text(form, Edit(7)), QStringLiteral("3   "));
     SelectPlayer(form, QStringLiteral("4"));
     Click(form, 6);
-    QCOMPARE(Edit(form, 8)->text(), QStringLiteral("209"));
+    QCOMPARE(formtest::Text(form, Edit(8)), QStringLiteral("209"));
 }
 #endif
 
-QTEST_MAIN(FensterTest)
-#include "tst_fenster.moc"
+QTEST_MAIN(WindowTest)
+#include "tst_window.moc"

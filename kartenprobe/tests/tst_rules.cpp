@@ -1,4 +1,4 @@
-#include "kartenmodell.h"
+#include "kartenprobe/rules.h"
 
 #include "common/runtime.h"
 
@@ -54,7 +54,7 @@ void PruefeVollstaendig(const Zustand& zustand)
 
 } // namespace
 
-class KartenmodellTest : public QObject {
+class RulesTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -72,7 +72,7 @@ private slots:
     void sieger();
 };
 
-void KartenmodellTest::startsEmpty()
+void RulesTest::startsEmpty()
 {
     const Zustand zustand;
     QCOMPARE(zustand.SpielerNummer, 0);
@@ -82,7 +82,7 @@ void KartenmodellTest::startsEmpty()
     QVERIFY(!kartenprobe::AngezeigteHand(zustand));
 }
 
-void KartenmodellTest::dealGolden_data()
+void RulesTest::dealGolden_data()
 {
     QTest::addColumn<uint>("uhrzeit");
     QTest::addColumn<QStringList>("haende");
@@ -96,7 +96,7 @@ void KartenmodellTest::dealGolden_data()
                                   << QStringList{"2 3 4 8 10", "1 7 9 9 10", "3 4 4 8 9", "1 4 5 6 7"};
 }
 
-void KartenmodellTest::dealGolden()
+void RulesTest::dealGolden()
 {
     QFETCH(uint, uhrzeit);
     QFETCH(QStringList, haende);
@@ -109,7 +109,7 @@ void KartenmodellTest::dealGolden()
     PruefeVollstaendig(zustand);
 }
 
-void KartenmodellTest::everyDealIsComplete()
+void RulesTest::everyDealIsComplete()
 {
     Zustand zustand;
     for (std::uint32_t uhrzeit = 0; uhrzeit < 86'400'000; uhrzeit += 86'399) {
@@ -120,7 +120,7 @@ void KartenmodellTest::everyDealIsComplete()
     }
 }
 
-void KartenmodellTest::sameClockReadingSameDeal()
+void RulesTest::sameClockReadingSameDeal()
 {
     Zustand zustand;
     GibBei(zustand, 30'000'123);
@@ -132,7 +132,7 @@ void KartenmodellTest::sameClockReadingSameDeal()
     QCOMPARE(zustand.Stapel, erster.Stapel);
 }
 
-void KartenmodellTest::playerNumberKeepsLowEightBits_data()
+void RulesTest::playerNumberKeepsLowEightBits_data()
 {
     QTest::addColumn<int>("nummer");
     QTest::addColumn<int>("spieler"); // 0: no hand is viewed
@@ -147,7 +147,7 @@ void KartenmodellTest::playerNumberKeepsLowEightBits_data()
     QTest::newRow("-1") << -1 << 0;
 }
 
-void KartenmodellTest::playerNumberKeepsLowEightBits()
+void RulesTest::playerNumberKeepsLowEightBits()
 {
     QFETCH(int, nummer);
     QFETCH(int, spieler);
@@ -162,7 +162,7 @@ void KartenmodellTest::playerNumberKeepsLowEightBits()
         QCOMPARE(hand, &zustand.Hand[spieler]);
 }
 
-void KartenmodellTest::bewertung_data()
+void RulesTest::bewertung_data()
 {
     QTest::addColumn<QString>("hand");
     QTest::addColumn<int>("punkte");
@@ -178,14 +178,14 @@ void KartenmodellTest::bewertung_data()
     QTest::newRow("four low") << "6 6 6 6 10" << 406;
 }
 
-void KartenmodellTest::bewertung()
+void RulesTest::bewertung()
 {
     QFETCH(QString, hand);
     QFETCH(int, punkte);
     QCOMPARE(kartenprobe::Bewertung(HandAus(hand)), punkte);
 }
 
-void KartenmodellTest::sieger_data()
+void RulesTest::sieger_data()
 {
     QTest::addColumn<QStringList>("haende");
     QTest::addColumn<QString>("sieger");
@@ -200,7 +200,7 @@ void KartenmodellTest::sieger_data()
     QTest::newRow("nothing dealt: all four") << QStringList{"", "", "", ""} << "1   2   3   4   ";
 }
 
-void KartenmodellTest::sieger()
+void RulesTest::sieger()
 {
     QFETCH(QStringList, haende);
     QFETCH(QString, sieger);
@@ -211,5 +211,5 @@ void KartenmodellTest::sieger()
     QCOMPARE(QString::fromStdString(kartenprobe::Sieger(zustand)), sieger);
 }
 
-QTEST_APPLESS_MAIN(KartenmodellTest)
-#include "tst_kartenmodell.moc"
+QTEST_APPLESS_MAIN(RulesTest)
+#include "tst_rules.moc"

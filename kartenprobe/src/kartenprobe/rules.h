@@ -34,6 +34,9 @@ struct Zustand {
     std::uint8_t SpielerNummer = 0;
 };
 
+// The running program's state.
+Zustand& Programmzustand();
+
 // Re-seeds the generator from the clock, fills the stock with four cards of
 // each rank and deals five cards to players 1..4 in turn. Each card's rank is
 // drawn first and drawn again while the stock holds none of it.

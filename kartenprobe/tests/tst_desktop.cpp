@@ -1,20 +1,21 @@
 // The window of kartenrichter and kartengeber as the desktop meets it: its
 // accessibility tree, use by keyboard alone, the fit of its texts, its icon
 // and desktop entry. Built once per program.
-#include "desktoptest.h"
-#include "formtest.h"
-#include "unit1.h"
+#include "kartenprobe/window.h"
 
 #include "common/form.h"
+#include "common/runtime.h"
+#include "desktoptest.h"
+#include "formtest.h"
 
 #include <QLineEdit>
 #include <QTest>
 
-class DesktopKartenprobeTest : public QObject {
+class DesktopTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { common::ApplyLook(); }
+    void cleanup() { SetTimeOfDayClock({}); }
 
     void accessible_data();
     void accessible();
@@ -31,7 +32,7 @@ private slots:
     void desktopEntry() { desktoptest::CheckDesktopEntry(QStringLiteral(KT_PROGRAM)); }
 };
 
-void DesktopKartenprobeTest::accessible_data()
+void DesktopTest::accessible_data()
 {
     desktoptest::AddAccessibleColumns();
     // Both programs show the same controls, all enabled, with the focus in
@@ -80,35 +81,46 @@ void DesktopKartenprobeTest::accessible_data()
     desktoptest::AddEdit("Edit17", "Aktueller Betrag");
 }
 
-void DesktopKartenprobeTest::accessible()
+void DesktopTest::accessible()
 {
-    TForm1 form;
+    kartenprobe::Zustand zustand;
+    kartenprobe::TForm1 form{zustand};
     QVERIFY(desktoptest::Activate(form));
     desktoptest::CheckAccessible(form);
+    // The fields' names are their own, not taken from a label nearby.
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, object);
+    QFETCH(QString, name);
+    if (role == QAccessible::EditableText)
+        QCOMPARE(formtest::Find<QLineEdit>(form, object).accessibleName(), name);
 }
 
-void DesktopKartenprobeTest::windowNode()
+void DesktopTest::windowNode()
 {
-    TForm1 form;
+    kartenprobe::Zustand zustand;
+    kartenprobe::TForm1 form{zustand};
     desktoptest::CheckWindowNode(form, 42);
 }
 
 // Deal, view and judge with Tab and Space only.
-void DesktopKartenprobeTest::keyboardUse()
+void DesktopTest::keyboardUse()
 {
-    TForm1 form;
+    kartenprobe::Zustand zustand;
+    kartenprobe::TForm1 form{zustand};
     QVERIFY(desktoptest::Activate(form));
 
+    SetTimeOfDayClock([] { return 0u; }); // player 1 gets 1 1 3 3 9
     QVERIFY(desktoptest::TabTo(QStringLiteral("Button3")));
     desktoptest::PressSpace(); // "Neue Karten"
     QVERIFY(desktoptest::TabTo(QStringLiteral("Button2")));
     desktoptest::PressSpace(); // "Spieler Nummer" shows player 1's cards
-    QVERIFY(formtest::Text(form, "Edit1") != QStringLiteral("0"));
+    QCOMPARE(formtest::Text(form, "Edit1"), QStringLiteral("1"));
+    QCOMPARE(formtest::Text(form, "Edit5"), QStringLiteral("9"));
 
     QVERIFY(desktoptest::TabTo(QStringLiteral("Button6")));
     desktoptest::PressSpace(); // "Bewerte"
 #if KARTENPROBE_MIT_BEWERTUNG
-    QVERIFY(formtest::Text(form, "Edit8").toInt() >= 105);
+    QCOMPARE(formtest::Text(form, "Edit8"), QStringLiteral("203")); // two threes
 #else
     QCOMPARE(formtest::Text(form, "Edit8"), QStringLiteral("0"));
 #endif
@@ -118,25 +130,28 @@ void DesktopKartenprobeTest::keyboardUse()
     QCOMPARE(formtest::Text(form, "Edit1"), QStringLiteral("0"));
 }
 
-void DesktopKartenprobeTest::scale()
+void DesktopTest::scale()
 {
-    TForm1 form;
+    kartenprobe::Zustand zustand;
+    kartenprobe::TForm1 form{zustand};
     desktoptest::CheckScale(form);
 }
 
-void DesktopKartenprobeTest::captionsFit()
+void DesktopTest::captionsFit()
 {
-    TForm1 form;
+    kartenprobe::Zustand zustand;
+    kartenprobe::TForm1 form{zustand};
     desktoptest::CheckCaptionsFit(form);
 }
 
-void DesktopKartenprobeTest::noOverlap()
+void DesktopTest::noOverlap()
 {
-    TForm1 form;
+    kartenprobe::Zustand zustand;
+    kartenprobe::TForm1 form{zustand};
     desktoptest::CheckNoOverlap(form);
 }
 
-void DesktopKartenprobeTest::longestTexts_data()
+void DesktopTest::longestTexts_data()
 {
     desktoptest::AddTextColumns();
     // The winner list when all four hands tie, as before the first deal.
@@ -145,11 +160,12 @@ void DesktopKartenprobeTest::longestTexts_data()
     desktoptest::AddText("Edit7", "1   2   3   4   ");
 }
 
-void DesktopKartenprobeTest::longestTexts()
+void DesktopTest::longestTexts()
 {
-    TForm1 form;
+    kartenprobe::Zustand zustand;
+    kartenprobe::TForm1 form{zustand};
     desktoptest::CheckTextFits(form);
 }
 
-QTEST_MAIN(DesktopKartenprobeTest)
-#include "tst_desktop_kartenprobe.moc"
+QTEST_MAIN(DesktopTest)
+#include "tst_desktop.moc"

@@ -1,18 +1,27 @@
 // The one window of kartenrichter and kartengeber. Both builds show the same
 // controls; only kartenrichter binds "Sieger?" and "Bewerte" and has their
-// handlers. The form holds the program state and nothing else; handlers read
-// fields, call the rules and write fields.
+// handlers. The form works on the state it is given and holds nothing else;
+// handlers read fields, call the rules and write fields.
 #pragma once
 
-#include "kartenmodell.h"
-#include "ui_unit1.h"
+#include "kartenprobe/rules.h"
 
-#include <QLineEdit>
 #include <QWidget>
+
+#include <memory>
+
+class QLineEdit;
+
+namespace Ui {
+class TForm1;
+}
+
+namespace kartenprobe {
 
 class TForm1 : public QWidget {
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    explicit TForm1(Zustand& zustand = Programmzustand(), QWidget* parent = nullptr);
+    ~TForm1() override;
 
     // "Spieler Nummer": select the player typed in Edit6, show his cards.
     void Button1Click(QObject* Sender);
@@ -30,11 +39,11 @@ public:
     // Writes the viewed player's ranks, ascending, into the card fields.
     void ZeigeKarten(QObject* Sender);
 
-    const kartenprobe::Zustand& zustand() const { return zustand_; }
-
 private:
     QLineEdit* Kartenfeld(int position) const;
 
-    Ui::TForm1 ui;
-    kartenprobe::Zustand zustand_;
+    std::unique_ptr<Ui::TForm1> ui;
+    Zustand& zustand_;
 };
+
+} // namespace kartenprobe
