@@ -146,6 +146,52 @@ void PressSpace()
     QTest::keyClick(focus, Qt::Key_Space);
 }
 
+namespace {
+
+// The controls the Tab key stops at now, in tab order from `from`.
+QList<QWidget*> TabStops(QWidget& from)
+{
+    QList<QWidget*> stops{&from};
+    for (QWidget* w = from.nextInFocusChain(); w && w != &from; w = w->nextInFocusChain()) {
+        if (w->window() == from.window() && !w->isWindow() && (w->focusPolicy() & Qt::TabFocus) &&
+            w->isEnabled() && w->isVisible())
+            stops << w;
+    }
+    return stops;
+}
+
+} // namespace
+
+bool Keyboard::MoveTo(const QString& name)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus)
+        return false;
+    const QList<QWidget*> stops = TabStops(*focus);
+    qsizetype forward = -1;
+    for (qsizetype i = 0; i < stops.size(); ++i)
+        if (stops[i]->objectName() == name)
+            forward = i;
+    if (forward < 0)
+        return false;
+    const qsizetype backward = forward == 0 ? 0 : stops.size() - forward;
+    const bool back = backward < forward;
+    for (qsizetype i = 0; i < (back ? backward : forward); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+        ++presses_;
+    }
+    return QApplication::focusWidget() && QApplication::focusWidget()->objectName() == name;
+}
+
+bool Keyboard::Press(const QString& name)
+{
+    if (!MoveTo(name))
+        return false;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    ++presses_;
+    return true;
+}
+
 void CheckCaptionsFit(const QWidget& form)
 {
     QStringList clipped;

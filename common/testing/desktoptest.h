@@ -43,6 +43,20 @@ bool TabTo(const QString& name);
 // Presses Space on the control that has the focus.
 void PressSpace();
 
+// Keys pressed as a keyboard user does, counted: the focus moved to a
+// control the shorter way round (Tab or Shift+Tab), then Space.
+class Keyboard {
+public:
+    // Moves the focus to the named control; false where it never gets it.
+    bool MoveTo(const QString& name);
+    // Moves the focus to the named control and presses Space there.
+    bool Press(const QString& name);
+    int presses() const { return presses_; }
+
+private:
+    int presses_ = 0;
+};
+
 // Every button and check box shows its whole caption; every label, sized to
 // its caption, lies inside the window and overlaps no other control.
 void CheckCaptionsFit(const QWidget& form);

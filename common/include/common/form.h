@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QIcon>
+#include <QList>
 #include <QObject>
 #include <QPalette>
 #include <QPoint>
@@ -94,12 +95,31 @@ ErrorBox SetErrorBox(ErrorBox box);
 // changed stays) and shows its message with a full stop appended.
 void ReportError(const std::exception& error);
 
+// Keeps the focus with play: where a click's handler disables the button
+// that had the focus, the focus goes on to the first button, in tab order,
+// that the handler enabled, or, where it enabled none, to the next enabled
+// control after the button in tab order.
+class FocusFollowsPlay {
+public:
+    explicit FocusFollowsPlay(QAbstractButton& clicked);
+    ~FocusFollowsPlay();
+    FocusFollowsPlay(const FocusFollowsPlay&) = delete;
+    FocusFollowsPlay& operator=(const FocusFollowsPlay&) = delete;
+
+private:
+    QAbstractButton& clicked_;
+    bool hadFocus_;
+    QList<QAbstractButton*> enabledBefore_;
+};
+
 // Binds a button's click to a handler taking the sender. Exceptions never
-// unwind into the toolkit: they are caught here and reported.
+// unwind into the toolkit: they are caught here and reported. The focus
+// follows play (FocusFollowsPlay).
 template <class Form>
 void BindClick(QAbstractButton* button, Form* form, void (Form::*handler)(QObject*))
 {
     QObject::connect(button, &QAbstractButton::clicked, form, [button, form, handler] {
+        const FocusFollowsPlay focus(*button);
         try {
             (form->*handler)(button);
         } catch (const std::exception& error) {
