@@ -71,6 +71,11 @@ void AddText(const char* edit, const char* text);
 // end aside).
 void CheckTextFits(QWidget& form);
 
+// Shown, the window's frame lies inside the screen's available area, and
+// every control can be brought into view whole (by scrolling where the
+// client scrolls, and by Tab).
+void CheckFitsScreen(QWidget& form);
+
 // The test runs at the scale factor its environment asks for.
 void CheckScale(const QWidget& form);
 

@@ -38,6 +38,7 @@ private slots:
     void wholeHandByKeyboard();
 
     void scale();
+    void fitsTheScreen();
     void captionsFit();
     void noOverlap();
     void longestTexts_data();
@@ -220,6 +221,13 @@ void DesktopKartentischTest::wholeHandByKeyboard()
     // handler disabled the focused button.
     QCOMPARE(keys.presses(), 88);
     SetTimeOfDayClock({});
+}
+
+void DesktopKartentischTest::fitsTheScreen()
+{
+    Tisch tisch;
+    TForm1 form(tisch);
+    desktoptest::CheckFitsScreen(form);
 }
 
 void DesktopKartentischTest::scale()

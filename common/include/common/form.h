@@ -51,6 +51,17 @@ void HoldWholeTexts(QWidget& form);
 // the focus, as by Space.
 void PressOnEnter(QWidget& form);
 
+// Places the frame at the given outer position where the frame fits the
+// available area of the screen there, as the layout has it. Elsewhere the
+// frame is moved inside that area, and where it is larger the window is
+// made as large as the area and its client scrolls, every control keeping
+// its place on it.
+void PlaceOnScreen(QWidget& form, QPoint framePosition);
+
+// The widget that holds the form's controls: the form itself, or the client
+// that scrolls inside it on a screen too small for the layout.
+QWidget& ClientOf(QWidget& form);
+
 // Program file name without extension: the title of the error box.
 QString ProgramName();
 
