@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QCursor>
 #include <QDir>
+#include <QImage>
+#include <QImageWriter>
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
@@ -54,9 +56,16 @@ void Session::Save(QWidget& form, const QString& picture)
     QString name = picture;
     if (pixmap.devicePixelRatio() != 1)
         name += '@' + QString::number(pixmap.devicePixelRatio()) + 'x';
+    // Stored as small as it goes without losing a pixel: grey where it is
+    // all grey, at the strongest compression.
+    QImage image = pixmap.toImage();
+    if (image.allGray())
+        image = image.convertToFormat(QImage::Format_Grayscale8);
     const QString file = QDir(folder_).filePath(name + QStringLiteral(".png"));
-    if (!pixmap.save(file, "PNG"))
-        Fail(QStringLiteral("cannot write ") + file);
+    QImageWriter writer(file, "png");
+    writer.setQuality(0);
+    if (!writer.write(image))
+        Fail(QStringLiteral("cannot write ") + file + QStringLiteral(": ") + writer.errorString());
     std::printf("%s\n", qPrintable(file));
 }
 
