@@ -107,16 +107,6 @@ void PressOnEnter(QWidget& form)
         button->setAutoDefault(true);
 }
 
-QSize ClientSizeOf(QSize outer) { return {outer.width() - 2 * 4, outer.height() - 4 - 19 - 4}; }
-
-void PlaceWindow(QWidget& window, QPoint framePosition, QSize outerSize)
-{
-    const QSize client = ClientSizeOf(outerSize);
-    window.resize(client);
-    // move() on a top-level widget places its frame.
-    window.move(framePosition);
-}
-
 QString ProgramName()
 {
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();

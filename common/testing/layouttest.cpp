@@ -19,8 +19,8 @@ void AddColumns()
 
 void AddRow(const char* name, Kind kind, QRect geometry, const char* text, bool enabled)
 {
-    if (kind == Kind::Label) // TRANSITION: to become a fatal error once every row uses AddLabel
-        return AddLabel(name, geometry.topLeft(), text, enabled);
+    if (kind == Kind::Label)
+        qFatal("%s: a label's row is made with AddLabel", name);
     QTest::newRow(name) << QString::fromLatin1(name) << static_cast<int>(kind) << geometry
                         << QString::fromUtf8(text) << enabled;
 }

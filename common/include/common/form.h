@@ -50,15 +50,6 @@ void HoldWholeTexts(QWidget& form);
 // the focus, as by Space.
 void PressOnEnter(QWidget& form);
 
-// Client size of a frame of the given outer size: less a 4-pixel border on
-// each side and a 19-pixel title.
-QSize ClientSizeOf(QSize outer);
-
-// Sets the client size and places the frame at the given outer position (the
-// window manager may override it, e.g. on Wayland). The window stays an
-// ordinary sizeable one; its controls keep their places.
-void PlaceWindow(QWidget& window, QPoint framePosition, QSize outerSize);
-
 // Program file name without extension: the title of the error box.
 QString ProgramName();
 
