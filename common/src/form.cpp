@@ -9,12 +9,15 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTranslator>
 
 #include <algorithm>
 #include <cstdio>
@@ -170,6 +173,19 @@ void ApplyBackground(QWidget& widget)
     SetBackground(widget, colour);
 }
 
+// The toolkit's own texts (the fields' context menu, the error box's
+// button) in the desktop's language, where its translations are installed.
+// The programs' captions and messages are German in every language.
+void LoadToolkitTranslations()
+{
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
 void StartApplication()
 {
     // Once per application object: the look and the identity are its own.
@@ -179,6 +195,7 @@ void StartApplication()
     started = QCoreApplication::instance();
     ApplyLook();
     ApplyDesktopIdentity();
+    LoadToolkitTranslations();
 }
 
 } // namespace

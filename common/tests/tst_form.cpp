@@ -2,11 +2,18 @@
 #include "common/runtime.h"
 #include "formtest.h"
 
+#include <QFile>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -46,6 +53,7 @@ private slots:
     void enterPressesTheFocusedButton_data();
     void enterPressesTheFocusedButton();
     void startPlacesTheFrameAndKeepsTheLayoutsSize();
+    void toolkitSpeaksTheDesktopsLanguage();
     void fallbackFontFitsCaptions_data();
     void fallbackFontFitsCaptions();
 };
@@ -124,6 +132,27 @@ void FormTest::startPlacesTheFrameAndKeepsTheLayoutsSize()
     QCOMPARE(window.minimumSize(), QSize(0, 0)); // resizing is the toolkit's default
     QCOMPARE(window.pos(), QPoint(359, 116));
     QVERIFY(window.autoFillBackground());
+}
+
+// Run under C (as every test) and again under de_DE (CMakeLists.txt).
+void FormTest::toolkitSpeaksTheDesktopsLanguage()
+{
+    QWidget window;
+    window.setProperty("framePosition", QPoint(0, 0));
+    common::StartWindow(window);
+    QLineEdit field(&window);
+    const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+    QVERIFY(!menu->actions().isEmpty());
+    const QString undo = menu->actions().first()->text().section(QLatin1Char('\t'), 0, 0);
+    if (QLocale::system().language() != QLocale::German) {
+        QCOMPARE(undo, QStringLiteral("&Undo"));
+        return;
+    }
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm")))
+        QSKIP("the toolkit's German translations are not installed (qt6-translations-l10n)");
+    QCOMPARE(undo, QStringLiteral("&Rückgängig"));
+    // The programs' own texts stay as they are.
+    QCOMPARE(common::ProgramName(), QStringLiteral("tst_form"));
 }
 
 void FormTest::fallbackFontFitsCaptions_data()

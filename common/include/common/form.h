@@ -80,8 +80,9 @@ QIcon ProgramIcon();
 // first window.
 void ApplyDesktopIdentity();
 
-// The start of every window, in this order: the look and the desktop
-// identity with the program's icon (once per application), the
+// The start of every window, in this order: the look, the desktop identity
+// with the program's icon and the toolkit's translations for the desktop's
+// language (once per application), the
 // backgrounds, the labels sized to their captions, the place, the fields
 // showing texts from their start and holding texts whole, Return and Enter
 // pressing buttons.
