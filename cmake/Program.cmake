@@ -11,7 +11,7 @@
 # it defaults to <name>. DEFINITIONS go to both libraries and their users.
 # TESTS defaults to "rules window play desktop": rules links the rules, the
 # others the window and the shared test helpers; desktop runs again at the
-# scale factors 1.5 and 2.
+# scale factors 1.5 and 2, and at 2 on a 1280x800 screen.
 #
 # It also makes the smoke test and the start without a display, and installs the executable with its desktop
 # entry, AppStream metainfo and hicolor icons, all named by the program's
@@ -69,10 +69,17 @@ function(kt_add_program name)
             get_test_property(tst_${name}_desktop ENVIRONMENT env)
             foreach(scale 1.5 2)
                 add_test(NAME tst_${name}_desktop_x${scale}
-                         COMMAND tst_${name}_desktop scale captionsFit noOverlap longestTexts)
+                         COMMAND tst_${name}_desktop scale captionsFit noOverlap longestTexts fitsTheScreen)
                 set_tests_properties(tst_${name}_desktop_x${scale} PROPERTIES
                                      ENVIRONMENT "${env};QT_SCALE_FACTOR=${scale}" TIMEOUT 600)
             endforeach()
+            # A small screen at twice the scale: the window scrolls.
+            set(small "${env}")
+            list(FILTER small EXCLUDE REGEX "^QT_QPA_PLATFORM=")
+            add_test(NAME tst_${name}_desktop_1280x800_x2 COMMAND tst_${name}_desktop scale captionsFit fitsTheScreen)
+            set_tests_properties(tst_${name}_desktop_1280x800_x2 PROPERTIES ENVIRONMENT
+                "${small};QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/cmake/screens/1280x800.json;QT_SCALE_FACTOR=2"
+                TIMEOUT 600)
         endif()
     endif()
 

@@ -1,12 +1,14 @@
 # kt_add_test(<name> SOURCES <files...> LIBRARIES <targets...>)
-# A QtTest executable registered with CTest, run offscreen in a pinned
-# locale; the locales the tests make are on LOCPATH.
+# A QtTest executable registered with CTest, run offscreen on a 1920x1080
+# screen (cmake/screens) in a pinned locale; the locales the tests make are
+# on LOCPATH.
 function(kt_add_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} Qt6::Test)
     add_test(NAME ${name} COMMAND ${name})
-    set(env "QT_QPA_PLATFORM=offscreen" "LC_ALL=C.UTF-8" "LANG=C.UTF-8")
+    set(env "QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/cmake/screens/1920x1080.json"
+        "LC_ALL=C.UTF-8" "LANG=C.UTF-8")
     get_property(locales GLOBAL PROPERTY KT_TEST_LOCALES)
     if(locales)
         list(APPEND env "LOCPATH=${locales}")

@@ -12,7 +12,11 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -179,6 +183,93 @@ void StartApplication()
 
 } // namespace
 
+namespace {
+
+// The frame around the client, as the layouts count it: a 4-pixel border on
+// each side and a 19-pixel title.
+constexpr QMargins kFrame(4, 4 + 19, 4, 4);
+
+// Keeps a scroll area over the whole client of its form.
+class FillClient : public QObject {
+public:
+    FillClient(QWidget& form, QWidget& area) : QObject(&form), area_(area) { form.installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            area_.setGeometry(static_cast<QWidget*>(watched)->rect());
+        return false;
+    }
+
+private:
+    QWidget& area_;
+};
+
+// Moves the form's controls, in tab order, onto a client of the layout's
+// size that scrolls inside the form.
+void ScrollClient(QWidget& form)
+{
+    QList<QWidget*> controls;
+    for (QWidget* w = form.nextInFocusChain(); w && w != &form; w = w->nextInFocusChain())
+        if (w->parentWidget() == &form)
+            controls << w;
+    for (QWidget* w : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!controls.contains(w))
+            controls << w;
+
+    auto* client = new QWidget;
+    client->setObjectName(QStringLiteral("Client"));
+    client->resize(form.size());
+    for (QWidget* control : controls) {
+        const QRect geometry = control->geometry();
+        const bool hidden = control->isHidden();
+        control->setParent(client);
+        control->setGeometry(geometry);
+        control->setHidden(hidden);
+    }
+    auto* area = new QScrollArea(&form);
+    area->setObjectName(QStringLiteral("ClientArea"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setBackgroundRole(QPalette::Window);
+    area->setWidget(client);
+    area->setGeometry(form.rect());
+    new FillClient(form, *area);
+}
+
+} // namespace
+
+void PlaceOnScreen(QWidget& form, QPoint framePosition)
+{
+    QScreen* screen = QGuiApplication::screenAt(framePosition);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect frame(framePosition, form.size().grownBy(kFrame));
+    const QRect available = screen ? screen->availableGeometry() : frame;
+    if (available.contains(frame)) {
+        // move() on a top-level widget places its frame.
+        form.move(framePosition);
+        return;
+    }
+    QSize fitted = frame.size().boundedTo(available.size());
+    if (fitted != frame.size()) {
+        // Room for the scroll bars where the screen has it.
+        const int bar = form.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &form);
+        const QSize bars(fitted.height() < frame.height() ? bar : 0, fitted.width() < frame.width() ? bar : 0);
+        fitted = (frame.size() + bars).boundedTo(available.size());
+        ScrollClient(form);
+        form.resize(fitted.shrunkBy(kFrame));
+    }
+    form.move(std::clamp(framePosition.x(), available.left(), available.right() + 1 - fitted.width()),
+              std::clamp(framePosition.y(), available.top(), available.bottom() + 1 - fitted.height()));
+}
+
+QWidget& ClientOf(QWidget& form)
+{
+    auto* area = form.findChild<QScrollArea*>(QStringLiteral("ClientArea"), Qt::FindDirectChildrenOnly);
+    return area && area->widget() ? *area->widget() : form;
+}
+
 void StartWindow(QWidget& form)
 {
     StartApplication();
@@ -186,9 +277,7 @@ void StartWindow(QWidget& form)
     for (QWidget* control : form.findChildren<QWidget*>())
         ApplyBackground(*control);
     AutoSizeLabels(form);
-    // move() on a top-level widget places its frame; the layout file sized
-    // the client.
-    form.move(form.property("framePosition").toPoint());
+    PlaceOnScreen(form, form.property("framePosition").toPoint());
     ShowTextsFromStart(form);
     HoldWholeTexts(form);
     PressOnEnter(form);
@@ -220,6 +309,58 @@ void ShowErrorBox(const QString& title, const QString& text)
 }
 
 ErrorBox SetErrorBox(ErrorBox box) { return std::exchange(CurrentBox(), std::move(box)); }
+
+namespace {
+
+// The controls of a window that take the Tab key, in tab order, starting
+// after `from`.
+QList<QWidget*> TabOrderAfter(QWidget& from)
+{
+    QList<QWidget*> order;
+    for (QWidget* w = from.nextInFocusChain(); w && w != &from; w = w->nextInFocusChain()) {
+        if (w->window() == from.window() && !w->isWindow() && (w->focusPolicy() & Qt::TabFocus))
+            order << w;
+    }
+    return order;
+}
+
+QList<QAbstractButton*> EnabledButtons(const QWidget& window)
+{
+    QList<QAbstractButton*> enabled;
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        if (button->isEnabled())
+            enabled << button;
+    return enabled;
+}
+
+} // namespace
+
+FocusFollowsPlay::FocusFollowsPlay(QAbstractButton& clicked)
+    : clicked_(clicked),
+      hadFocus_(clicked.window()->focusWidget() == &clicked),
+      enabledBefore_(hadFocus_ ? EnabledButtons(*clicked.window()) : QList<QAbstractButton*>())
+{
+}
+
+FocusFollowsPlay::~FocusFollowsPlay()
+{
+    if (!hadFocus_ || clicked_.isEnabled())
+        return;
+    QWidget& window = *clicked_.window();
+    for (QWidget* w : TabOrderAfter(window)) {
+        auto* button = qobject_cast<QAbstractButton*>(w);
+        if (button && button->isEnabled() && button->isVisibleTo(&window) && !enabledBefore_.contains(button)) {
+            button->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    for (QWidget* w : TabOrderAfter(clicked_)) {
+        if (w->isEnabled() && w->isVisibleTo(&window)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
 
 void ReportError(const std::exception& error)
 {

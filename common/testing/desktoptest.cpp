@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTest>
@@ -82,10 +84,10 @@ QAccessibleInterface* ChildNamed(QWidget& form, const QString& object)
     return nullptr;
 }
 
-// The controls: the window's direct child widgets.
+// The controls: the child widgets of the window's client.
 QList<QWidget*> Controls(const QWidget& form)
 {
-    return form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    return common::ClientOf(const_cast<QWidget&>(form)).findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
 }
 
 } // namespace
@@ -146,6 +148,52 @@ void PressSpace()
     QTest::keyClick(focus, Qt::Key_Space);
 }
 
+namespace {
+
+// The controls the Tab key stops at now, in tab order from `from`.
+QList<QWidget*> TabStops(QWidget& from)
+{
+    QList<QWidget*> stops{&from};
+    for (QWidget* w = from.nextInFocusChain(); w && w != &from; w = w->nextInFocusChain()) {
+        if (w->window() == from.window() && !w->isWindow() && (w->focusPolicy() & Qt::TabFocus) &&
+            w->isEnabled() && w->isVisible())
+            stops << w;
+    }
+    return stops;
+}
+
+} // namespace
+
+bool Keyboard::MoveTo(const QString& name)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus)
+        return false;
+    const QList<QWidget*> stops = TabStops(*focus);
+    qsizetype forward = -1;
+    for (qsizetype i = 0; i < stops.size(); ++i)
+        if (stops[i]->objectName() == name)
+            forward = i;
+    if (forward < 0)
+        return false;
+    const qsizetype backward = forward == 0 ? 0 : stops.size() - forward;
+    const bool back = backward < forward;
+    for (qsizetype i = 0; i < (back ? backward : forward); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+        ++presses_;
+    }
+    return QApplication::focusWidget() && QApplication::focusWidget()->objectName() == name;
+}
+
+bool Keyboard::Press(const QString& name)
+{
+    if (!MoveTo(name))
+        return false;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    ++presses_;
+    return true;
+}
+
 void CheckCaptionsFit(const QWidget& form)
 {
     QStringList clipped;
@@ -185,7 +233,7 @@ void CheckNoOverlap(const QWidget& form)
     const QList<QWidget*> controls = Controls(form);
     for (qsizetype i = 0; i < controls.size(); ++i) {
         const QWidget* a = controls[i];
-        if (!form.rect().contains(a->geometry()))
+        if (!a->parentWidget()->rect().contains(a->geometry()))
             faults << a->objectName() + QStringLiteral(" leaves the window");
         for (qsizetype j = i + 1; j < controls.size(); ++j) {
             const QWidget* b = controls[j];
@@ -241,6 +289,48 @@ void CheckTextFits(QWidget& form)
     const int needed = field->fontMetrics().horizontalAdvance(shown);
     QVERIFY2(needed < room,
              qPrintable(QStringLiteral("\"%1\" needs %2 pixels of %3").arg(shown).arg(needed).arg(room)));
+}
+
+void CheckFitsScreen(QWidget& form)
+{
+    QVERIFY(Activate(form));
+    const QScreen* screen = form.screen();
+    QVERIFY(screen);
+    const QRect frame = form.frameGeometry();
+    QVERIFY2(screen->availableGeometry().contains(frame),
+             qPrintable(QStringLiteral("the frame %1,%2 %3x%4 leaves the screen's %5x%6")
+                            .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
+                            .arg(screen->availableGeometry().width()).arg(screen->availableGeometry().height())));
+    // Every control can be brought into view whole, scrolled to where the
+    // client scrolls.
+    auto* area = form.findChild<QScrollArea*>(QStringLiteral("ClientArea"));
+    for (QWidget* control : Controls(form)) {
+        // The whole control, not only a field's cursor as ensureWidgetVisible().
+        if (area) {
+            const QRect place = control->geometry();
+            area->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + 1, place.height() / 2 + 1);
+        }
+        const QRect shown(control->mapTo(&form, QPoint(0, 0)), control->size());
+        const QRect room = area ? QRect(area->viewport()->mapTo(&form, QPoint(0, 0)), area->viewport()->size()) : form.rect();
+        QVERIFY2(room.contains(shown), qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 outside %6,%7 %8x%9")
+                                                    .arg(control->objectName()).arg(shown.x()).arg(shown.y())
+                                                    .arg(shown.width()).arg(shown.height()).arg(room.x()).arg(room.y())
+                                                    .arg(room.width()).arg(room.height())));
+    }
+    if (!area)
+        return;
+    // Tab brings each control it stops at into view.
+    QWidget* first = QApplication::focusWidget();
+    QVERIFY(first);
+    for (int i = 0; i < 100; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        const QRect shown(focus->mapTo(area->viewport(), QPoint(0, 0)), focus->size());
+        QVERIFY2(area->viewport()->rect().intersects(shown), qPrintable(focus->objectName()));
+        if (focus == first)
+            break;
+    }
 }
 
 void CheckScale(const QWidget& form)

@@ -43,6 +43,20 @@ bool TabTo(const QString& name);
 // Presses Space on the control that has the focus.
 void PressSpace();
 
+// Keys pressed as a keyboard user does, counted: the focus moved to a
+// control the shorter way round (Tab or Shift+Tab), then Space.
+class Keyboard {
+public:
+    // Moves the focus to the named control; false where it never gets it.
+    bool MoveTo(const QString& name);
+    // Moves the focus to the named control and presses Space there.
+    bool Press(const QString& name);
+    int presses() const { return presses_; }
+
+private:
+    int presses_ = 0;
+};
+
 // Every button and check box shows its whole caption; every label, sized to
 // its caption, lies inside the window and overlaps no other control.
 void CheckCaptionsFit(const QWidget& form);
@@ -56,6 +70,11 @@ void AddText(const char* edit, const char* text);
 // writes it, shows from its start and fits the field whole (blanks at its
 // end aside).
 void CheckTextFits(QWidget& form);
+
+// Shown, the window's frame lies inside the screen's available area, and
+// every control can be brought into view whole (by scrolling where the
+// client scrolls, and by Tab).
+void CheckFitsScreen(QWidget& form);
 
 // The test runs at the scale factor its environment asks for.
 void CheckScale(const QWidget& form);

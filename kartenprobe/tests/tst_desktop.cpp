@@ -23,6 +23,7 @@ private slots:
     void keyboardUse();
 
     void scale();
+    void fitsTheScreen();
     void captionsFit();
     void noOverlap();
     void longestTexts_data();
@@ -128,6 +129,13 @@ void DesktopTest::keyboardUse()
     QVERIFY(desktoptest::TabTo(QStringLiteral("Button4")));
     desktoptest::PressSpace(); // "Verstecke"
     QCOMPARE(formtest::Text(form, "Edit1"), QStringLiteral("0"));
+}
+
+void DesktopTest::fitsTheScreen()
+{
+    kartenprobe::Zustand zustand;
+    kartenprobe::TForm1 form{zustand};
+    desktoptest::CheckFitsScreen(form);
 }
 
 void DesktopTest::scale()

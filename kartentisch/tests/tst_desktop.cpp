@@ -5,6 +5,7 @@
 #include "kartentisch/window.h"
 
 #include "common/form.h"
+#include "common/runtime.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -34,8 +35,10 @@ private slots:
     void everyFieldIsNamed();
     void windowNode();
     void keyboardPlay();
+    void wholeHandByKeyboard();
 
     void scale();
+    void fitsTheScreen();
     void captionsFit();
     void noOverlap();
     void longestTexts_data();
@@ -153,7 +156,8 @@ void DesktopKartentischTest::keyboardPlay()
     desktoptest::PressSpace(); // "Clear Kapital"
     QCOMPARE(formtest::Text(form, "Edit10"), QStringLiteral("1000"));
     QCOMPARE(StatesOf(form, "Button12"), QString::fromLatin1(kOff));
-    QCOMPARE(StatesOf(form, "Button3"), QString::fromLatin1(kOn));
+    // The focus went on with play, to the one button it enabled.
+    QCOMPARE(StatesOf(form, "Button3"), QStringLiteral("focusable focused"));
     // The seats are out of the hand until "alle fertig": greyed, and told so.
     QCOMPARE(StatesOf(form, "Label6"), QStringLiteral("disabled readonly"));
     QCOMPARE(StatesOf(form, "Label11"), QString::fromLatin1(kLabel));
@@ -178,6 +182,52 @@ void DesktopKartentischTest::keyboardPlay()
     desktoptest::PressSpace(); // "OK" stores the mark and moves on to seat 2
     QCOMPARE(tisch.Tauschen[1][3], true);
     QCOMPARE(formtest::Text(form, "Edit6"), QStringLiteral("2"));
+}
+
+// A whole hand with Tab, Shift+Tab and Space alone, the focus moved the
+// shorter way round each time: every seat looks at its cards, seat 1 marks
+// one, the exchange, the betting and the showdown, until the pot is paid.
+void DesktopKartentischTest::wholeHandByKeyboard()
+{
+    Tisch tisch;
+    TForm1 form(tisch);
+    SetTimeOfDayClock([] { return 45296789u; });
+    QVERIFY(desktoptest::Activate(form));
+    desktoptest::Keyboard keys;
+
+    QVERIFY(keys.Press("Button12")); // "Clear Kapital"
+    QVERIFY(keys.Press("Button3"));  // "Neue Karten"
+    for (int seat = 1; seat <= 4; ++seat) {
+        QVERIFY(keys.Press("Button2")); // "Spieler Nummer"
+        if (seat == 1)
+            QVERIFY(keys.Press("CheckBox2"));
+        QVERIFY(keys.Press("Button4")); // "OK"
+    }
+    QCOMPARE(formtest::Text(form, "Edit6"), QStringLiteral("1"));
+    QVERIFY(keys.Press("Button10")); // "Alle Tauschen"
+    QVERIFY(keys.Press("Button11")); // "alle fertig"
+    QVERIFY(keys.Press("Button7"));  // seat 1 "Setzen"
+    QVERIFY(keys.Press("Button9"));  // seat 2 "Passen"
+    QVERIFY(keys.Press("Button7"));  // seat 3 "Setzen"
+    QVERIFY(keys.Press("Button7"));  // seat 4 "Setzen"
+    QVERIFY(keys.Press("Button8"));  // seat 1 "Sehen": the showdown
+    QCOMPARE(formtest::Text(form, "Edit18"), QStringLiteral("13"));
+    QVERIFY(formtest::Find(form, "Button3").isEnabled());
+    // Seat 3's three tens take the pot (the same hand as the window test's).
+    const QStringList punkte{formtest::Text(form, "Edit10"), formtest::Text(form, "Edit16"),
+                             formtest::Text(form, "Edit13"), formtest::Text(form, "Edit15")};
+    QCOMPARE(punkte, (QStringList{"992", "999", "1011", "998"}));
+    // 115 where the focus fell to the next control in the chain whenever a
+    // handler disabled the focused button.
+    QCOMPARE(keys.presses(), 88);
+    SetTimeOfDayClock({});
+}
+
+void DesktopKartentischTest::fitsTheScreen()
+{
+    Tisch tisch;
+    TForm1 form(tisch);
+    desktoptest::CheckFitsScreen(form);
 }
 
 void DesktopKartentischTest::scale()

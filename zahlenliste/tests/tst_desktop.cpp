@@ -22,6 +22,7 @@ private slots:
     void keyboardUse();
 
     void scale();
+    void fitsTheScreen();
     void captionsFit();
     void noOverlap();
     void longestTexts_data();
@@ -103,6 +104,13 @@ void DesktopZahlenlisteTest::keyboardUse()
     QVERIFY(desktoptest::TabTo(QStringLiteral("Button4")));
     desktoptest::PressSpace(); // "Maximum"
     QCOMPARE(formtest::Text(form, "Edit11"), QStringLiteral("86, 67, 42"));
+}
+
+void DesktopZahlenlisteTest::fitsTheScreen()
+{
+    Listenzustand liste;
+    TForm1 form{liste};
+    desktoptest::CheckFitsScreen(form);
 }
 
 void DesktopZahlenlisteTest::scale()

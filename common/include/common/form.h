@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QIcon>
+#include <QList>
 #include <QObject>
 #include <QPalette>
 #include <QPoint>
@@ -49,6 +50,17 @@ void HoldWholeTexts(QWidget& form);
 // Every push button of the form is pressed by Return and Enter while it has
 // the focus, as by Space.
 void PressOnEnter(QWidget& form);
+
+// Places the frame at the given outer position where the frame fits the
+// available area of the screen there, as the layout has it. Elsewhere the
+// frame is moved inside that area, and where it is larger the window is
+// made as large as the area and its client scrolls, every control keeping
+// its place on it.
+void PlaceOnScreen(QWidget& form, QPoint framePosition);
+
+// The widget that holds the form's controls: the form itself, or the client
+// that scrolls inside it on a screen too small for the layout.
+QWidget& ClientOf(QWidget& form);
 
 // Program file name without extension: the title of the error box.
 QString ProgramName();
@@ -94,12 +106,31 @@ ErrorBox SetErrorBox(ErrorBox box);
 // changed stays) and shows its message with a full stop appended.
 void ReportError(const std::exception& error);
 
+// Keeps the focus with play: where a click's handler disables the button
+// that had the focus, the focus goes on to the first button, in tab order,
+// that the handler enabled, or, where it enabled none, to the next enabled
+// control after the button in tab order.
+class FocusFollowsPlay {
+public:
+    explicit FocusFollowsPlay(QAbstractButton& clicked);
+    ~FocusFollowsPlay();
+    FocusFollowsPlay(const FocusFollowsPlay&) = delete;
+    FocusFollowsPlay& operator=(const FocusFollowsPlay&) = delete;
+
+private:
+    QAbstractButton& clicked_;
+    bool hadFocus_;
+    QList<QAbstractButton*> enabledBefore_;
+};
+
 // Binds a button's click to a handler taking the sender. Exceptions never
-// unwind into the toolkit: they are caught here and reported.
+// unwind into the toolkit: they are caught here and reported. The focus
+// follows play (FocusFollowsPlay).
 template <class Form>
 void BindClick(QAbstractButton* button, Form* form, void (Form::*handler)(QObject*))
 {
     QObject::connect(button, &QAbstractButton::clicked, form, [button, form, handler] {
+        const FocusFollowsPlay focus(*button);
         try {
             (form->*handler)(button);
         } catch (const std::exception& error) {
