@@ -12,6 +12,18 @@ parts=${*:-start click rules soak}
 pairs=${KT_BENCH_PAIRS:-31}
 cycles=${KT_BENCH_CYCLES:+--cycles $KT_BENCH_CYCLES}
 soak_clicks=${KT_SOAK_CLICKS:-1000000}
+# Every X server here comes from the project's one Xvfb starter.
+with_xvfb="$(cd "$(dirname "$0")/.." && pwd)/common/testing/with-xvfb"
+screen=1280x1024x24
+# A command on a server of its own (DISPLAY).
+xvfb() { "$with_xvfb" --screen "$screen" -- "$@"; }
+# A command on two servers: DISPLAY, and XBENCH_BASELINE_DISPLAY for the
+# baseline's.
+two_xvfb() {
+    # shellcheck disable=SC2016 # expanded by the inner shell, on the outer server
+    xvfb bash -c 'export XBENCH_BASELINE_DISPLAY=$DISPLAY; exec "$0" --screen "$1" -- "${@:2}"' \
+        "$with_xvfb" "$screen" "$@"
+}
 
 program() { find "$dir" -maxdepth 3 -type f -name "$1" -perm -u+x | head -n 1; }
 
@@ -23,14 +35,14 @@ for part in $parts; do
             options=(--pairs "$pairs")
             [ "$desktop" = GNOME ] && options+=(--label "as on GNOME" --env XDG_CURRENT_DESKTOP=GNOME)
             for pair in kartentisch:kartentisch kartenrichter:kartenprobe kartengeber:kartenprobe zahlenliste:zahlenliste; do
-                "$dir/bench/startbench" "${options[@]}" -- "$(program "${pair%%:*}")" -- "$dir/bench/baseline_${pair##*:}"
+                xvfb "$dir/bench/startbench" "${options[@]}" -- "$(program "${pair%%:*}")" -- "$dir/bench/baseline_${pair##*:}"
             done
         done
         ;;
     click)
         for pair in kartentisch:kartentisch kartenrichter:kartenprobe zahlenliste:zahlenliste; do
             # shellcheck disable=SC2086
-            "$dir/bench/clickbench" $cycles "${pair%%:*}" "$(program "${pair%%:*}")" "$dir/bench/baseline_${pair##*:}"
+            two_xvfb "$dir/bench/clickbench" $cycles "${pair%%:*}" "$(program "${pair%%:*}")" "$dir/bench/baseline_${pair##*:}"
         done
         ;;
     rules)

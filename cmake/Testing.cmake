@@ -1,11 +1,19 @@
 # kt_add_test(<name> SOURCES <files...> LIBRARIES <targets...>)
-# A QtTest executable registered with CTest, run offscreen in a pinned locale.
+# A QtTest executable registered with CTest, run offscreen on a 1920x1080
+# screen (cmake/screens) in a pinned locale; the locales the tests make are
+# on LOCPATH.
 function(kt_add_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} Qt6::Test)
     add_test(NAME ${name} COMMAND ${name})
-    set(env "QT_QPA_PLATFORM=offscreen" "LC_ALL=C.UTF-8" "LANG=C.UTF-8")
+    set(env "QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/cmake/screens/1920x1080.json"
+        "LC_ALL=C.UTF-8" "LANG=C.UTF-8")
+    get_property(locales GLOBAL PROPERTY KT_TEST_LOCALES)
+    if(locales)
+        list(APPEND env "LOCPATH=${locales}")
+        add_dependencies(${name} test_locales)
+    endif()
     if(KT_SANITIZE)
         list(APPEND env
             "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1"
@@ -15,13 +23,27 @@ function(kt_add_test name)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 600)
 endfunction()
 
-# kt_add_smoke_test(<program target>)
-# Starts the real executable under Xvfb and waits for its window.
-function(kt_add_smoke_test target)
-    add_test(NAME smoke_${target} COMMAND ${PROJECT_SOURCE_DIR}/cmake/smoke.sh $<TARGET_FILE:${target}>)
+# kt_add_program_test(<name> <program target> <script>)
+# Runs a script of cmake/ on the real executable; the shell scripts start
+# it themselves (smoke.sh under an Xvfb of its own).
+function(kt_add_program_test name target command)
+    add_test(NAME ${name} COMMAND ${command} $<TARGET_FILE:${target}>)
     set(env "LC_ALL=C.UTF-8")
     if(KT_SANITIZE)
         list(APPEND env "ASAN_OPTIONS=detect_leaks=0")
     endif()
-    set_tests_properties(smoke_${target} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 60)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 60)
+endfunction()
+
+# kt_add_smoke_test(<program target>)
+# Starts the real executable under an Xvfb of its own and waits for its window.
+function(kt_add_smoke_test target)
+    kt_add_program_test(smoke_${target} ${target}
+        "${PROJECT_SOURCE_DIR}/common/testing/with-xvfb;${PROJECT_SOURCE_DIR}/cmake/smoke.sh")
+endfunction()
+
+# kt_add_no_display_test(<program target>)
+# Starts the real executable without a display: one line, status 1.
+function(kt_add_no_display_test target)
+    kt_add_program_test(nodisplay_${target} ${target} ${PROJECT_SOURCE_DIR}/cmake/no-display.sh)
 endfunction()

@@ -1,20 +1,20 @@
-// The floor the programs are measured against: a bare Qt Widgets window
-// built in code with the same controls, places, sizes and texts as one of
-// the three windows, no layout file and no handlers.
+// The floor the programs are measured against: a bare Qt Widgets window set
+// up from the program's own form (window.ui through uic), with no handlers
+// and none of the program's start.
 //
-//   baseline_<window> [--writes CAPTION=EDIT,EDIT,...]...
+//   baseline_<window> [--writes BUTTON=EDIT,EDIT,...]...
 //
-// One executable per window (BASELINE_LAYOUT names it), each with the
-// program's window icon compiled in as the program has it.
+// One executable per window, each compiled with its program's form and with
+// the program's window icon compiled in as the program has it.
 //
-// With --writes every button is enabled, and a click on a button named there
-// rewrites the listed edit fields with new numbers (a field wider than 150
-// pixels gets a list of ten numbers, as the number list's wide fields show):
-// the same drawing as a program's handler that writes those fields.
-#include "layouts.h"
+// With --writes every control is enabled, and a click on a button named
+// there (by object name) rewrites the listed edit fields with new numbers
+// (a field wider than 150 pixels gets a list of ten numbers, as the number
+// list's wide fields show): the same drawing as a program's handler that
+// writes those fields.
+#include "ui_window.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QFile>
 #include <QFont>
 #include <QIcon>
@@ -27,34 +27,9 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
-#include <span>
 #include <vector>
 
 namespace {
-
-struct Window {
-    std::span<const baseline::Control> controls;
-    QPoint position;
-    QSize clientSize;
-};
-
-#ifndef BASELINE_LAYOUT
-#error "BASELINE_LAYOUT names the window: kartentisch, kartenprobe or zahlenliste"
-#endif
-
-bool Choose(const char* name, Window& window)
-{
-    using namespace baseline;
-    if (std::strcmp(name, "kartentisch") == 0)
-        window = {kKartentisch, {359, 116}, {665, 560}};
-    else if (std::strcmp(name, "kartenprobe") == 0)
-        window = {kKartenprobe, {192, 109}, {665, 560}};
-    else if (std::strcmp(name, "zahlenliste") == 0)
-        window = {kZahlenliste, {192, 109}, {862, 613}};
-    else
-        return false;
-    return true;
-}
 
 QString NewText(const QLineEdit* field, int counter)
 {
@@ -70,9 +45,8 @@ QString NewText(const QLineEdit* field, int counter)
 
 int main(int argc, char** argv)
 {
-    Window layout;
-    if (!Choose(BASELINE_LAYOUT, layout) || argc % 2 == 0) {
-        std::fprintf(stderr, "usage: %s [--writes CAPTION=EDIT,...]...\n", argv[0]);
+    if (argc % 2 == 0) {
+        std::fprintf(stderr, "usage: %s [--writes BUTTON=EDIT,...]...\n", argv[0]);
         return 2;
     }
     bool clickable = false;
@@ -99,43 +73,33 @@ int main(int argc, char** argv)
     if (!icon.isNull())
         QApplication::setWindowIcon(icon);
 
+    // The form sizes the client and carries the frame's place.
     QWidget window;
-    window.setWindowTitle(QStringLiteral("Form1"));
-    std::map<QString, QLineEdit*> edits;
-    std::vector<QPushButton*> buttons;
-    for (const baseline::Control& c : layout.controls) {
-        QWidget* widget = nullptr;
-        const QString text = QString::fromUtf8(c.text);
-        switch (c.kind) {
-        case baseline::Kind::Label:
-            widget = new QLabel(text, &window);
-            break;
-        case baseline::Kind::Edit:
-            widget = edits[QString::fromUtf8(c.name)] = new QLineEdit(text, &window);
-            break;
-        case baseline::Kind::Button:
-            buttons.push_back(new QPushButton(text, &window));
-            widget = buttons.back();
-            break;
-        case baseline::Kind::Box:
-            widget = new QCheckBox(text, &window);
-            break;
-        }
-        widget->setGeometry(c.x, c.y, c.width, c.height);
-        if (c.kind == baseline::Kind::Label)
-            widget->resize(widget->sizeHint()); // labels size to their text, uncut
-        widget->setEnabled(c.enabled || clickable);
+    Ui::TForm1 ui;
+    ui.setupUi(&window);
+    for (QLabel* label : window.findChildren<QLabel*>())
+        label->resize(label->sizeHint()); // labels size to their text, uncut
+    if (clickable) {
+        for (QWidget* control : window.findChildren<QWidget*>())
+            control->setEnabled(true);
     }
 
     int counter = 0;
-    for (QPushButton* button : buttons) {
-        const auto given = writes.find(button->text());
-        if (given == writes.end())
-            continue;
+    for (const auto& [name, fieldNames] : writes) {
+        QPushButton* const button = window.findChild<QPushButton*>(name);
+        if (!button) {
+            std::fprintf(stderr, "%s: the form has no button %s\n", argv[0], qPrintable(name));
+            return 2;
+        }
         std::vector<QLineEdit*> fields;
-        for (const QString& name : given->second)
-            if (edits.count(name))
-                fields.push_back(edits[name]);
+        for (const QString& fieldName : fieldNames) {
+            QLineEdit* const field = window.findChild<QLineEdit*>(fieldName);
+            if (!field) {
+                std::fprintf(stderr, "%s: the form has no field %s\n", argv[0], qPrintable(fieldName));
+                return 2;
+            }
+            fields.push_back(field);
+        }
         QObject::connect(button, &QPushButton::clicked, &window, [fields, &counter] {
             ++counter;
             for (QLineEdit* field : fields)
@@ -143,8 +107,7 @@ int main(int argc, char** argv)
         });
     }
 
-    window.resize(layout.clientSize);
-    window.move(layout.position);
+    window.move(window.property("framePosition").toPoint());
     window.show();
     return application.exec();
 }

@@ -1,9 +1,9 @@
 // The rules without any window: the card table's deal, exchange, scoring
 // and a whole hand from the ante to the payout; the early card program's
 // deal; the number list's fill and statistics.
-#include "kartenmodell.h"
-#include "liste.h"
-#include "tisch.h"
+#include "kartenprobe/rules.h"
+#include "kartentisch/rules.h"
+#include "zahlenliste/rules.h"
 
 #include "common/runtime.h"
 
@@ -44,16 +44,16 @@ double ExpectedDrawsPerDeal()
 void TischKartenGeben(benchmark::State& state)
 {
     MovingClock();
-    Tisch t;
+    kartentisch::Tisch t;
     // Draws per deal, counted on deals outside the timed loop.
     constexpr int kCounted = 20000;
     std::uint64_t draws = 0;
     for (int i = 0; i < kCounted; ++i) {
-        KartenGeben(t);
+        kartentisch::KartenGeben(t);
         draws += DrawsBetween(lastReading, Generator().state); // from the seed this deal read
     }
     for (auto _ : state) {
-        KartenGeben(t);
+        kartentisch::KartenGeben(t);
         benchmark::DoNotOptimize(t.Kartenbesitzer);
     }
     state.counters["draws/deal"] = static_cast<double>(draws) / kCounted;
@@ -66,13 +66,13 @@ BENCHMARK(TischKartenGeben);
 void TischAlleTauschenAlleMarken(benchmark::State& state)
 {
     MovingClock();
-    Tisch gegeben;
-    KartenGeben(gegeben);
+    kartentisch::Tisch gegeben;
+    kartentisch::KartenGeben(gegeben);
     for (auto& marken : gegeben.Tauschen)
         marken.fill(true);
     for (auto _ : state) {
-        Tisch t = gegeben;
-        AlleTauschen(t);
+        kartentisch::Tisch t = gegeben;
+        kartentisch::AlleTauschen(t);
         benchmark::DoNotOptimize(t.Kartenbesitzer);
     }
 }
@@ -81,12 +81,12 @@ BENCHMARK(TischAlleTauschenAlleMarken);
 void TischBewertung(benchmark::State& state)
 {
     MovingClock();
-    Tisch t;
-    KartenGeben(t);
+    kartentisch::Tisch t;
+    kartentisch::KartenGeben(t);
     std::uint8_t sitz = 1;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(Bewertung(t, sitz));
-        sitz = static_cast<std::uint8_t>(sitz % kSpieler + 1);
+        benchmark::DoNotOptimize(kartentisch::Bewertung(t, sitz));
+        sitz = static_cast<std::uint8_t>(sitz % kartentisch::kSpieler + 1);
     }
 }
 BENCHMARK(TischBewertung);
@@ -97,18 +97,18 @@ BENCHMARK(TischBewertung);
 void TischGanzeRunde(benchmark::State& state)
 {
     MovingClock();
-    Tisch start;
-    KapitalZuruecksetzen(start);
-    KartenGeben(start);
-    AlleTauschen(start);
+    kartentisch::Tisch start;
+    kartentisch::KapitalZuruecksetzen(start);
+    kartentisch::KartenGeben(start);
+    kartentisch::AlleTauschen(start);
     for (auto _ : state) {
-        Tisch t = start;
-        AlleFertig(t);
-        for (int zug = 0; zug < kSpieler; ++zug)
-            Setzen(t);
-        Sehen(t);
-        PottAuszahlen(t);
-        HighScoreEintragen(t);
+        kartentisch::Tisch t = start;
+        kartentisch::AlleFertig(t);
+        for (int zug = 0; zug < kartentisch::kSpieler; ++zug)
+            kartentisch::Setzen(t);
+        kartentisch::Sehen(t);
+        kartentisch::PottAuszahlen(t);
+        kartentisch::HighScoreEintragen(t);
         benchmark::DoNotOptimize(t.Kapital);
     }
 }
@@ -138,16 +138,16 @@ BENCHMARK(KartenprobeSieger);
 // "random" and the six results, as one round of clicks makes them.
 void ZahlenlisteFuellenUndStatistik(benchmark::State& state)
 {
-    Listenzustand z;
+    zahlenliste::Listenzustand z;
     for (auto _ : state) {
-        ZufallFuellen(z);
-        benchmark::DoNotOptimize(Mittelwert(z));
-        benchmark::DoNotOptimize(Maximum(z));
-        benchmark::DoNotOptimize(Minimum(z));
-        benchmark::DoNotOptimize(VierzehnInListe(z));
-        benchmark::DoNotOptimize(GeradeZahlen(z));
-        Sortieren(z);
-        benchmark::DoNotOptimize(ListenText(z));
+        zahlenliste::ZufallFuellen(z);
+        benchmark::DoNotOptimize(zahlenliste::Mittelwert(z));
+        benchmark::DoNotOptimize(zahlenliste::Maximum(z));
+        benchmark::DoNotOptimize(zahlenliste::Minimum(z));
+        benchmark::DoNotOptimize(zahlenliste::VierzehnInListe(z));
+        benchmark::DoNotOptimize(zahlenliste::GeradeZahlen(z));
+        zahlenliste::Sortieren(z);
+        benchmark::DoNotOptimize(zahlenliste::ListenText(z));
     }
 }
 BENCHMARK(ZahlenlisteFuellenUndStatistik);

@@ -1,10 +1,13 @@
-// Shared by the soak runs: resident memory from /proc and the report of its
-// course over a long run of clicks.
+// Shared by the soak runs: the application with its clicks and counted error
+// boxes, resident memory from /proc and the report of its course over a long
+// run of clicks.
 #pragma once
 
-#include "common/form.h"
+#include "formtest.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QTest>
 
 #include <algorithm>
 #include <cstdio>
@@ -24,17 +27,25 @@ inline long ResidentKiB()
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-// The application a soak runs in: offscreen unless a platform is named, the
-// programs' look, and error boxes counted instead of shown.
+// The application a soak runs in: offscreen unless a platform is named, and
+// error boxes counted instead of shown. The window's own start gives it the
+// look.
 class Session {
 public:
-    Session(int& argc, char** argv) : application_(Offscreen(argc), argv)
+    Session(int& argc, char** argv) : application_(Offscreen(argc), argv) {}
+
+    // A left click on the button and the repaint it causes.
+    void Click(QAbstractButton& button)
     {
-        common::ApplyLook();
-        common::SetErrorBox([this](const QString&, const QString&) { ++errors; });
+        QTest::mouseClick(&button, Qt::LeftButton);
+        QApplication::processEvents();
+        // Counted and dropped, so that the record does not grow with the run.
+        errors_ += boxes_.count();
+        boxes_.clear();
     }
 
-    long errors = 0;
+    // Error boxes shown so far.
+    long errors() const { return errors_; }
 
 private:
     static int& Offscreen(int& argc)
@@ -45,6 +56,8 @@ private:
     }
 
     QApplication application_;
+    formtest::ErrorBoxRecorder boxes_;
+    long errors_ = 0;
 };
 
 // Records the resident memory at the start and after every tenth of the

@@ -7,16 +7,19 @@
 //
 //   soak_kartentisch [CLICKS]
 #include "soak.h"
-#include "tform1.h"
 
-#include "common/form.h"
+#include "kartentisch/rules.h"
+#include "kartentisch/window.h"
+
+#include "formtest.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTest>
 
 #include <random>
+
+using namespace kartentisch;
 
 int main(int argc, char** argv)
 {
@@ -32,38 +35,50 @@ int main(int argc, char** argv)
     };
 
     long done = 0;
-    const auto click = [&](QAbstractButton* button) {
+    const auto click = [&](QAbstractButton& button) {
         if (done >= clicks)
             return;
-        QTest::mouseClick(button, Qt::LeftButton);
-        QApplication::processEvents();
+        session.Click(button);
         course.At(++done);
     };
-    const Ui::TForm1& ui = form.ui;
-    QCheckBox* const boxen[] = {ui.Checkbox1, ui.CheckBox2, ui.CheckBox3, ui.CheckBox4, ui.CheckBox5};
+    const auto knopf = [&form](const char* name) -> QPushButton& { return formtest::Find<QPushButton>(form, name); };
+    QPushButton& neueKarten = knopf("Button3");
+    QPushButton& spielerNummer = knopf("Button2");
+    QPushButton& ok = knopf("Button4");
+    QPushButton& alleTauschen = knopf("Button10");
+    QPushButton& alleFertig = knopf("Button11");
+    QPushButton& setzen = knopf("Button7");
+    QPushButton& sehen = knopf("Button8");
+    QPushButton& passen = knopf("Button9");
+    QLineEdit& sitzFeld = formtest::Find<QLineEdit>(form, "Edit6");
+    QCheckBox* const boxen[] = {&formtest::Find<QCheckBox>(form, "Checkbox1"),
+                                &formtest::Find<QCheckBox>(form, "CheckBox2"),
+                                &formtest::Find<QCheckBox>(form, "CheckBox3"),
+                                &formtest::Find<QCheckBox>(form, "CheckBox4"),
+                                &formtest::Find<QCheckBox>(form, "CheckBox5")};
 
-    click(ui.Button12); // "Clear Kapital"
+    click(knopf("Button12")); // "Clear Kapital"
     while (done < clicks) {
-        click(ui.Button3); // "Neue Karten"
+        click(neueKarten);
         for (int sitz = 1; sitz <= kSpieler && done < clicks; ++sitz) {
             if (chance(2)) {
-                ui.Edit6->setText(QStringLiteral("s%1").arg(sitz));
-                click(ui.Button2); // fails to convert
-                ui.Edit6->setText(QString::number(sitz));
+                sitzFeld.setText(QStringLiteral("s%1").arg(sitz));
+                click(spielerNummer); // fails to convert
+                sitzFeld.setText(QString::number(sitz));
             }
-            click(ui.Button2); // "Spieler Nummer"
+            click(spielerNummer);
             for (QCheckBox* box : boxen)
                 if (chance(30))
-                    click(box);
-            click(ui.Button4); // "OK"
+                    click(*box);
+            click(ok);
         }
-        click(ui.Button10); // "Alle Tauschen"
-        click(ui.Button11); // "alle fertig"
-        while (ui.Button7->isEnabled() && done < clicks) {
+        click(alleTauschen);
+        click(alleFertig);
+        while (setzen.isEnabled() && done < clicks) {
             const int zug = std::uniform_int_distribution<int>(1, 100)(random);
-            click(zug <= 70 ? ui.Button7 : zug <= 85 ? ui.Button9 : ui.Button8); // Setzen, Passen, Sehen
+            click(zug <= 70 ? setzen : zug <= 85 ? passen : sehen);
         }
     }
-    std::printf("  %ld conversion errors shown\n", session.errors);
+    std::printf("  %ld conversion errors shown\n", session.errors());
     return course.Finish();
 }

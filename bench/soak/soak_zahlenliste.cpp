@@ -5,13 +5,13 @@
 //
 //   soak_zahlenliste [CLICKS]
 #include "soak.h"
-#include "tform1.h"
 
-#include "common/form.h"
+#include "zahlenliste/window.h"
+
+#include "formtest.h"
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTest>
 
 #include <random>
 
@@ -19,20 +19,20 @@ int main(int argc, char** argv)
 {
     soak::Session session(argc, argv);
 
-    TForm1 form;
+    zahlenliste::TForm1 form;
     form.show();
     const long clicks = soak::Clicks(argc, argv);
     soak::Course course("zahlenliste", clicks);
     std::mt19937 random(20261222);
     const auto between = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
 
-    const auto button = [&form](const char* name) { return form.findChild<QPushButton*>(QLatin1String(name)); };
+    const auto button = [&form](const char* name) { return &formtest::Find<QPushButton>(form, name); };
     QPushButton* const fuellen = button("Button1");
     QPushButton* const ok = button("Button2");
     // "Mittelwert", "Maximum", "Minimum", "14 in Liste?", "gerade Zahlen", "sort"
     QPushButton* const ergebnisse[] = {button("Button3"), button("Button4"), button("Button5"),
                                        button("Button7"), button("Button6"), button("Button8")};
-    QLineEdit* const eingabe = form.findChild<QLineEdit*>(QStringLiteral("Edit4"));
+    QLineEdit& eingabe = formtest::Find<QLineEdit>(form, "Edit4");
 
     for (long done = 0; done < clicks;) {
         QPushButton* target = nullptr;
@@ -40,15 +40,14 @@ int main(int argc, char** argv)
         if (art <= 30) {
             target = fuellen;
         } else if (art <= 35) {
-            eingabe->setText(between(1, 4) == 1 ? QStringLiteral("abc") : QString::number(between(-50, 50)));
+            eingabe.setText(between(1, 4) == 1 ? QStringLiteral("abc") : QString::number(between(-50, 50)));
             target = ok;
         } else {
             target = ergebnisse[between(0, 5)];
         }
-        QTest::mouseClick(target, Qt::LeftButton);
-        QApplication::processEvents();
+        session.Click(*target);
         course.At(++done);
     }
-    std::printf("  %ld conversion errors shown\n", session.errors);
+    std::printf("  %ld conversion errors shown\n", session.errors());
     return course.Finish();
 }

@@ -1,19 +1,28 @@
-// Click-latency benchmark: the real window on one private Xvfb server, its
-// baseline on another, both driven with synthetic mouse input. A click is
-// timed from the release of the button to the last damage report of the
-// repaint it causes (the moment the server has the last pixels); the end is
-// known by pinging the program through its own event loop until it is
-// quiet. Before each release the pointer move and the press are settled the
-// same way, so only the click's own repaint is timed.
+// Click-latency benchmark: the real window on one X server, its baseline on
+// another, both driven with synthetic mouse input. A click is timed from the
+// release of the button to the last damage report of the repaint it causes
+// (the moment the server has the last pixels); the end is known by pinging
+// the program through its own event loop until it is quiet. Before each
+// release the pointer move and the press are settled the same way, so only
+// the click's own repaint is timed.
 //
 // The program plays its hands (or fills) in cycles; after each cycle the
 // baseline gets the same clicks on the same buttons, each rewriting the
-// fields that the program's handler writes.
+// fields that the program's handler writes. The buttons' places and names
+// come from the program's form (window.ui).
 //
 //   clickbench [--cycles N] kartentisch|kartenrichter|zahlenliste PROGRAM BASELINE
 //
-// BASELINE is the baseline executable of the same window.
-#include "layouts.h"
+// BASELINE is the baseline executable of the same window. The program runs
+// on the server DISPLAY names, the baseline on the one XBENCH_BASELINE_DISPLAY
+// names (bench.sh starts both with common/testing/with-xvfb).
+
+// Qt before Xlib, whose macros (Bool, Status) Qt's headers cannot take.
+#include <QFile>
+#include <QRect>
+#include <QString>
+#include <QXmlStreamReader>
+
 #include "stats.h"
 #include "xsession.h"
 
@@ -22,7 +31,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
-#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -40,8 +48,7 @@ struct Step {
 
 struct Scenario {
     const char* name;
-    const char* layout;
-    std::span<const baseline::Control> controls;
+    const char* form; // the program's window.ui, from the source tree's top
     std::vector<Step> setup;
     std::vector<Step> cycle;
     int cycles;
@@ -53,11 +60,9 @@ struct Scenario {
 
 Scenario Choose(const std::string& name)
 {
-    using namespace baseline;
     if (name == "kartentisch")
         return {"kartentisch",
-                "kartentisch",
-                kKartentisch,
+                "kartentisch/src/kartentisch/window.ui",
                 {{"Clear Kapital", false, "", ""}},
                 {{"Neue Karten", false, "", ""},
                  {"Spieler Nummer", true, "Edit1,Edit2,Edit3,Edit4,Edit5", "5 fields, 5 boxes"},
@@ -70,8 +75,7 @@ Scenario Choose(const std::string& name)
                 1000};
     if (name == "kartenrichter")
         return {"kartenrichter",
-                "kartenprobe",
-                kKartenprobe,
+                "kartenprobe/src/kartenprobe/window.ui",
                 {},
                 {{"Neue Karten", false, "", ""},
                  {"Spieler Nummer", true, "Edit1,Edit2,Edit3,Edit4,Edit5", "5 fields"},
@@ -79,8 +83,7 @@ Scenario Choose(const std::string& name)
                 1500};
     if (name == "zahlenliste")
         return {"zahlenliste",
-                "zahlenliste",
-                kZahlenliste,
+                "zahlenliste/src/zahlenliste/window.ui",
                 {},
                 {{"random", true, "Edit1,Edit2,Edit3,Edit4,Edit5,Edit6,Edit7,Edit8,Edit9,Edit10", "10 fields"},
                  {"sort", true, "Edit16", "1 field"}},
@@ -88,11 +91,99 @@ Scenario Choose(const std::string& name)
     throw std::runtime_error("unknown scenario " + name);
 }
 
+// A push button of a form: object name, caption, place in the client area.
+struct Button {
+    std::string name;
+    std::string caption;
+    QRect place;
+};
+
+QRect ReadRect(QXmlStreamReader& xml)
+{
+    QRect rect;
+    if (!xml.readNextStartElement())
+        return rect;
+    while (xml.readNextStartElement()) {
+        const int value = xml.readElementText().toInt();
+        if (xml.name() == QLatin1String("x"))
+            rect.moveLeft(value);
+        else if (xml.name() == QLatin1String("y"))
+            rect.moveTop(value);
+        else if (xml.name() == QLatin1String("width"))
+            rect.setWidth(value);
+        else if (xml.name() == QLatin1String("height"))
+            rect.setHeight(value);
+    }
+    xml.skipCurrentElement(); // the property
+    return rect;
+}
+
+QString ReadString(QXmlStreamReader& xml)
+{
+    QString text;
+    if (xml.readNextStartElement())
+        text = xml.readElementText();
+    xml.skipCurrentElement(); // the property
+    return text;
+}
+
+// The push buttons of a Designer form, their places relative to the
+// window's client area.
+std::vector<Button> ButtonsOf(const std::string& path)
+{
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read the form " + path);
+    struct Open {
+        QString type, name, text;
+        QPoint parentOrigin;
+        QRect geometry;
+    };
+    std::vector<Open> open; // the widgets being read, the root first
+    std::vector<Button> buttons;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("widget")) {
+            QPoint origin; // where the children's coordinates start: the root's client area
+            if (open.size() > 1)
+                origin = open.back().parentOrigin + open.back().geometry.topLeft();
+            open.push_back({xml.attributes().value(QLatin1String("class")).toString(),
+                            xml.attributes().value(QLatin1String("name")).toString(), {}, origin, {}});
+        } else if (xml.isStartElement() && xml.name() == QLatin1String("property") && !open.empty()) {
+            const auto property = xml.attributes().value(QLatin1String("name"));
+            if (property == QLatin1String("geometry"))
+                open.back().geometry = ReadRect(xml);
+            else if (property == QLatin1String("text"))
+                open.back().text = ReadString(xml);
+            else
+                xml.skipCurrentElement();
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("widget")) {
+            const Open& widget = open.back();
+            if (widget.type == QLatin1String("QPushButton"))
+                buttons.push_back({widget.name.toStdString(), widget.text.toStdString(),
+                                   widget.geometry.translated(widget.parentOrigin)});
+            open.pop_back();
+        }
+    }
+    if (xml.hasError())
+        throw std::runtime_error(path + ": " + xml.errorString().toStdString());
+    return buttons;
+}
+
+const Button& ButtonCaptioned(const std::vector<Button>& buttons, const char* caption)
+{
+    for (const Button& button : buttons)
+        if (button.caption == caption)
+            return button;
+    throw std::runtime_error(std::string("the form has no button ") + caption);
+}
+
 // One window on its own server, clicked by caption.
 class Clicker {
 public:
-    Clicker(std::span<const baseline::Control> controls, const std::vector<std::string>& command)
-        : session_(server_.display()), controls_(controls)
+    Clicker(const std::string& display, const std::vector<Button>& buttons, const std::vector<std::string>& command)
+        : session_(display), buttons_(buttons)
     {
         process_ = session_.Start(command, {});
         const FirstPaint paint = session_.WaitFirstPaint(process_, std::chrono::seconds(20));
@@ -129,15 +220,12 @@ public:
 private:
     std::pair<int, int> Centre(const char* caption)
     {
-        for (const baseline::Control& c : controls_)
-            if (c.kind == baseline::Kind::Button && std::strcmp(c.text, caption) == 0)
-                return session_.ScreenPoint(window_, c.x + c.width / 2, c.y + c.height / 2);
-        throw std::runtime_error(std::string("no button ") + caption);
+        const QRect& place = ButtonCaptioned(buttons_, caption).place;
+        return session_.ScreenPoint(window_, place.x() + place.width() / 2, place.y() + place.height() / 2);
     }
 
-    Xvfb server_;
     Session session_;
-    std::span<const baseline::Control> controls_;
+    const std::vector<Button>& buttons_;
     Process process_;
     Window window_ = 0;
     int pointerX_ = -1, pointerY_ = -1;
@@ -161,15 +249,19 @@ int main(int argc, char** argv)
     if (cycles > 0)
         scenario.cycles = cycles;
 
+    const std::vector<Button> buttons = ButtonsOf(std::string(KT_SOURCE_DIR "/") + scenario.form);
     std::vector<std::string> baselineCommand{argv[i + 2]};
     for (const Step& step : scenario.cycle)
         if (step.measured) {
             baselineCommand.emplace_back("--writes");
-            baselineCommand.push_back(std::string(step.caption) + "=" + step.fields);
+            baselineCommand.push_back(ButtonCaptioned(buttons, step.caption).name + "=" + step.fields);
         }
 
-    Clicker program(scenario.controls, {argv[i + 1]});
-    Clicker floor(scenario.controls, baselineCommand);
+    const std::string programDisplay = DisplayFrom(), baselineDisplay = DisplayFrom("XBENCH_BASELINE_DISPLAY");
+    if (programDisplay == baselineDisplay)
+        throw std::runtime_error("the program and its baseline need a server each");
+    Clicker program(programDisplay, buttons, {argv[i + 1]});
+    Clicker floor(baselineDisplay, buttons, baselineCommand);
 
     std::map<std::string, std::vector<double>> times[2];
     int missed[2] = {0, 0};

@@ -1,8 +1,10 @@
 // Start-up benchmark: a program against its baseline, started in turns
-// (A B A B ...) on a private Xvfb server. Each run is timed from the exec to
-// the end of the first flush of the top-level window, as the server's damage
-// reports show it; then the window is closed and the kernel's figures for
-// the process (CPU time, peak resident memory) are taken.
+// (A B A B ...) on the X server DISPLAY names, one that nothing else draws on
+// (bench.sh runs it under common/testing/with-xvfb). Each run is timed from
+// the exec to the end of the first flush of the top-level window, as the
+// server's damage reports show it; then the window is closed and the
+// kernel's figures for the process (CPU time, peak resident memory) are
+// taken.
 //
 //   startbench [--pairs N] [--warmup N] [--env NAME=VALUE]... [--label TEXT]
 //              -- PROGRAM [ARGS...] -- BASELINE [ARGS...]
@@ -95,8 +97,7 @@ int main(int argc, char** argv)
     if (commands[0].empty() || commands[1].empty() || pairs < 1)
         Usage_();
 
-    Xvfb server;
-    Session session(server.display());
+    Session session(DisplayFrom());
 
     std::vector<Run> runs[2];
     for (int i = 0; i < warmup + pairs; ++i) {

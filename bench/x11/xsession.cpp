@@ -10,7 +10,6 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,7 +18,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
-#include <thread>
 
 extern char** environ;
 
@@ -27,13 +25,16 @@ namespace xbench {
 
 double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-namespace {
-
-bool Exists(const std::string& path)
+std::string DisplayFrom(const char* variable)
 {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0;
+    const char* const display = std::getenv(variable);
+    if (!display || !*display)
+        throw std::runtime_error(std::string(variable) +
+                                 " names no X server; run under common/testing/with-xvfb, as bench.sh does");
+    return display;
 }
+
+namespace {
 
 // X errors come from windows that vanish while we look at them; they are
 // expected and harmless here.
@@ -75,44 +76,6 @@ std::vector<std::string> CurrentEnvironment()
 }
 
 } // namespace
-
-Xvfb::Xvfb()
-{
-    for (int number = 150; number < 400; ++number) {
-        const std::string n = std::to_string(number);
-        if (Exists("/tmp/.X11-unix/X" + n) || Exists("/tmp/.X" + n + "-lock"))
-            continue;
-        display_ = ":" + n;
-        pid_ = Spawn({"Xvfb", display_, "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"},
-                     CurrentEnvironment(), true);
-        for (int attempt = 0; attempt < 1000; ++attempt) {
-            int status = 0;
-            if (::waitpid(pid_, &status, WNOHANG) == pid_) {
-                pid_ = -1; // lost the display to someone else; try the next one
-                break;
-            }
-            if (Display* probe = XOpenDisplay(display_.c_str())) {
-                XCloseDisplay(probe);
-                return;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        if (pid_ > 0) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
-            pid_ = -1;
-        }
-    }
-    throw std::runtime_error("cannot start Xvfb");
-}
-
-Xvfb::~Xvfb()
-{
-    if (pid_ > 0) {
-        ::kill(pid_, SIGTERM);
-        ::waitpid(pid_, nullptr, 0);
-    }
-}
 
 Session::Session(const std::string& display) : display_(display)
 {

@@ -1,8 +1,9 @@
-// What the start-up and click benchmarks need from an X server: a private
-// Xvfb, programs started on it, the server's damage reports (the moment the
-// drawn pixels have reached the server), synthetic mouse input, and a
-// round trip through the program's own event loop (_NET_WM_PING) to know
-// that a repaint is over.
+// What the start-up and click benchmarks need from an X server (the one
+// DISPLAY names; bench.sh starts it with common/testing/with-xvfb):
+// programs started on it, the server's damage reports (the moment the drawn
+// pixels have reached the server), synthetic mouse input, and a round trip
+// through the program's own event loop (_NET_WM_PING) to know that a
+// repaint is over.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -20,20 +21,9 @@ using Clock = std::chrono::steady_clock;
 
 double Milliseconds(Clock::duration d);
 
-// An Xvfb server on a free display number, ended with the object.
-class Xvfb {
-public:
-    Xvfb();
-    ~Xvfb();
-    Xvfb(const Xvfb&) = delete;
-    Xvfb& operator=(const Xvfb&) = delete;
-
-    const std::string& display() const { return display_; }
-
-private:
-    pid_t pid_ = -1;
-    std::string display_;
-};
+// The display an environment variable names (DISPLAY unless told);
+// throws where it is unset or empty.
+std::string DisplayFrom(const char* variable = "DISPLAY");
 
 // A started program and what the kernel reported when it ended.
 struct Process {

@@ -115,9 +115,10 @@ std::optional<std::int32_t> Parse(const std::string& text, std::string_view inpu
     try {
         return TextToInteger(text);
     } catch (const ConversionError& error) {
-        // what() is a C string: a NUL in the text ends the message there.
         const std::string message = "'" + text + "' ist kein gültiger Integerwert";
-        Check(std::string_view(error.what()) == message.c_str(), "error message", input);
+        Check(error.message() == message, "error message", input);
+        Check(std::string_view(error.what()) == error.message().c_str(), "what() and message()",
+              input);
         Check(error.text() == text, "error text", input);
         return std::nullopt;
     }

@@ -1,5 +1,7 @@
 #include "common/form.h"
 
+#include "common/runtime.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFont>
@@ -7,9 +9,21 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QTranslator>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
 
 #ifndef KT_APP_ID_PREFIX
 #error "KT_APP_ID_PREFIX, the application-id prefix, is set by the top-level CMakeLists.txt"
@@ -87,21 +101,17 @@ void ShowTextsFromStart(QWidget& form)
     }
 }
 
+void HoldWholeTexts(QWidget& form)
+{
+    for (QLineEdit* edit : form.findChildren<QLineEdit*>())
+        edit->setMaxLength(std::numeric_limits<int>::max());
+}
+
 void PressOnEnter(QWidget& form)
 {
     // Outside a dialog an auto-default button only takes Return and Enter.
     for (QPushButton* button : form.findChildren<QPushButton*>())
         button->setAutoDefault(true);
-}
-
-QSize ClientSizeOf(QSize outer) { return {outer.width() - 2 * 4, outer.height() - 4 - 19 - 4}; }
-
-void PlaceWindow(QWidget& window, QPoint framePosition, QSize outerSize)
-{
-    const QSize client = ClientSizeOf(outerSize);
-    window.resize(client);
-    // move() on a top-level widget places its frame.
-    window.move(framePosition);
 }
 
 QString ProgramName()
@@ -135,6 +145,161 @@ void ApplyDesktopIdentity()
         QApplication::setWindowIcon(icon);
 }
 
+bool SystemColourNamed(const QString& name, SystemColour& colour)
+{
+    static const std::pair<const char*, SystemColour> kNames[] = {{"clBtnFace", SystemColour::BtnFace},
+                                                                   {"clActiveBorder", SystemColour::ActiveBorder},
+                                                                   {"clWindowText", SystemColour::WindowText}};
+    for (const auto& [text, value] : kNames) {
+        if (name == QLatin1String(text)) {
+            colour = value;
+            return true;
+        }
+    }
+    return false;
+}
+
+namespace {
+
+// The background a layout names on a widget, where it names one.
+void ApplyBackground(QWidget& widget)
+{
+    const QVariant name = widget.property("background");
+    if (!name.isValid())
+        return;
+    SystemColour colour{};
+    if (!SystemColourNamed(name.toString(), colour))
+        qFatal("%s: unknown background colour \"%s\"", qPrintable(widget.objectName()), qPrintable(name.toString()));
+    SetBackground(widget, colour);
+}
+
+// The toolkit's own texts (the fields' context menu, the error box's
+// button) in the desktop's language, where its translations are installed.
+// The programs' captions and messages are German in every language.
+void LoadToolkitTranslations()
+{
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
+void StartApplication()
+{
+    // Once per application object: the look and the identity are its own.
+    static const QCoreApplication* started = nullptr;
+    if (started == QCoreApplication::instance())
+        return;
+    started = QCoreApplication::instance();
+    ApplyLook();
+    ApplyDesktopIdentity();
+    LoadToolkitTranslations();
+}
+
+} // namespace
+
+namespace {
+
+// The frame around the client, as the layouts count it: a 4-pixel border on
+// each side and a 19-pixel title.
+constexpr QMargins kFrame(4, 4 + 19, 4, 4);
+
+// Keeps a scroll area over the whole client of its form.
+class FillClient : public QObject {
+public:
+    FillClient(QWidget& form, QWidget& area) : QObject(&form), area_(area) { form.installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            area_.setGeometry(static_cast<QWidget*>(watched)->rect());
+        return false;
+    }
+
+private:
+    QWidget& area_;
+};
+
+// Moves the form's controls, in tab order, onto a client of the layout's
+// size that scrolls inside the form.
+void ScrollClient(QWidget& form)
+{
+    QList<QWidget*> controls;
+    for (QWidget* w = form.nextInFocusChain(); w && w != &form; w = w->nextInFocusChain())
+        if (w->parentWidget() == &form)
+            controls << w;
+    for (QWidget* w : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!controls.contains(w))
+            controls << w;
+
+    auto* client = new QWidget;
+    client->setObjectName(QStringLiteral("Client"));
+    client->resize(form.size());
+    for (QWidget* control : controls) {
+        const QRect geometry = control->geometry();
+        const bool hidden = control->isHidden();
+        control->setParent(client);
+        control->setGeometry(geometry);
+        control->setHidden(hidden);
+    }
+    auto* area = new QScrollArea(&form);
+    area->setObjectName(QStringLiteral("ClientArea"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setBackgroundRole(QPalette::Window);
+    area->setWidget(client);
+    area->setGeometry(form.rect());
+    new FillClient(form, *area);
+}
+
+} // namespace
+
+void PlaceOnScreen(QWidget& form, QPoint framePosition)
+{
+    QScreen* screen = QGuiApplication::screenAt(framePosition);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect frame(framePosition, form.size().grownBy(kFrame));
+    const QRect available = screen ? screen->availableGeometry() : frame;
+    if (available.contains(frame)) {
+        // move() on a top-level widget places its frame.
+        form.move(framePosition);
+        return;
+    }
+    QSize fitted = frame.size().boundedTo(available.size());
+    if (fitted != frame.size()) {
+        // Room for the scroll bars where the screen has it.
+        const int bar = form.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &form);
+        const QSize bars(fitted.height() < frame.height() ? bar : 0, fitted.width() < frame.width() ? bar : 0);
+        fitted = (frame.size() + bars).boundedTo(available.size());
+        ScrollClient(form);
+        form.resize(fitted.shrunkBy(kFrame));
+    }
+    form.move(std::clamp(framePosition.x(), available.left(), available.right() + 1 - fitted.width()),
+              std::clamp(framePosition.y(), available.top(), available.bottom() + 1 - fitted.height()));
+}
+
+QWidget& ClientOf(QWidget& form)
+{
+    auto* area = form.findChild<QScrollArea*>(QStringLiteral("ClientArea"), Qt::FindDirectChildrenOnly);
+    return area && area->widget() ? *area->widget() : form;
+}
+
+void StartWindow(QWidget& form)
+{
+    StartApplication();
+    ApplyBackground(form);
+    for (QWidget* control : form.findChildren<QWidget*>())
+        ApplyBackground(*control);
+    AutoSizeLabels(form);
+    PlaceOnScreen(form, form.property("framePosition").toPoint());
+    ShowTextsFromStart(form);
+    HoldWholeTexts(form);
+    PressOnEnter(form);
+}
+
 namespace {
 
 ErrorBox& CurrentBox()
@@ -162,9 +327,140 @@ void ShowErrorBox(const QString& title, const QString& text)
 
 ErrorBox SetErrorBox(ErrorBox box) { return std::exchange(CurrentBox(), std::move(box)); }
 
+namespace {
+
+// The controls of a window that take the Tab key, in tab order, starting
+// after `from`.
+QList<QWidget*> TabOrderAfter(QWidget& from)
+{
+    QList<QWidget*> order;
+    for (QWidget* w = from.nextInFocusChain(); w && w != &from; w = w->nextInFocusChain()) {
+        if (w->window() == from.window() && !w->isWindow() && (w->focusPolicy() & Qt::TabFocus))
+            order << w;
+    }
+    return order;
+}
+
+QList<QAbstractButton*> EnabledButtons(const QWidget& window)
+{
+    QList<QAbstractButton*> enabled;
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        if (button->isEnabled())
+            enabled << button;
+    return enabled;
+}
+
+} // namespace
+
+FocusFollowsPlay::FocusFollowsPlay(QAbstractButton& clicked)
+    : clicked_(clicked),
+      hadFocus_(clicked.window()->focusWidget() == &clicked),
+      enabledBefore_(hadFocus_ ? EnabledButtons(*clicked.window()) : QList<QAbstractButton*>())
+{
+}
+
+FocusFollowsPlay::~FocusFollowsPlay()
+{
+    if (!hadFocus_ || clicked_.isEnabled())
+        return;
+    QWidget& window = *clicked_.window();
+    for (QWidget* w : TabOrderAfter(window)) {
+        auto* button = qobject_cast<QAbstractButton*>(w);
+        if (button && button->isEnabled() && button->isVisibleTo(&window) && !enabledBefore_.contains(button)) {
+            button->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    for (QWidget* w : TabOrderAfter(clicked_)) {
+        if (w->isEnabled() && w->isVisibleTo(&window)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
 void ReportError(const std::exception& error)
 {
-    ShowErrorBox(ProgramName(), QString::fromUtf8(error.what()) + QLatin1Char('.'));
+    // A conversion's message holds the typed text whole, NUL characters
+    // included; what() would end at the first of them.
+    QString message;
+    if (const auto* conversion = dynamic_cast<const ConversionError*>(&error))
+        message = QString::fromUtf8(conversion->message().data(), qsizetype(conversion->message().size()));
+    else
+        message = QString::fromUtf8(error.what());
+    ShowErrorBox(ProgramName(), message + QLatin1Char('.'));
+}
+
+namespace {
+
+// What the toolkit says while it connects to the window system, held back
+// until it is clear whether it could.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+QList<HeldMessage>& HeldMessages()
+{
+    static QList<HeldMessage> held;
+    return held;
+}
+QtMessageHandler& ToolkitHandler()
+{
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
+const char*& StartingProgram()
+{
+    static const char* name = "";
+    return name;
+}
+
+void HoldStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type != QtFatalMsg) {
+        HeldMessages().append({type, QByteArray(context.category), text});
+        return;
+    }
+    // No window system to show a window on: say so in one line and end
+    // with a failure instead of the toolkit's abort.
+    bool noDisplay = qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    for (const HeldMessage& message : HeldMessages())
+        noDisplay = noDisplay || message.text.contains(QLatin1String("could not connect to display"));
+    const QByteArray cause = noDisplay
+        ? QByteArrayLiteral("cannot open a display; start it in a desktop session, or under xvfb-run")
+        : text.section(QLatin1Char('\n'), 0, 0).toLocal8Bit();
+    std::fprintf(stderr, "%s: %s\n", StartingProgram(), cause.constData());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+} // namespace
+
+int RunWindow(int argc, char** argv, const std::function<std::unique_ptr<QWidget>()>& createForm)
+{
+    // The programs read no command line: the toolkit gets the program's name
+    // alone, so none of its own options (style, geometry, platform, ...)
+    // apply. Its environment variables work as usual.
+    static char unnamed[] = "";
+    char* program = argc > 0 && argv[0] ? argv[0] : unnamed;
+    int count = 1;
+    char* arguments[] = {program, nullptr};
+    const char* slash = std::strrchr(program, '/');
+    StartingProgram() = slash ? slash + 1 : program;
+
+    ToolkitHandler() = qInstallMessageHandler(HoldStartMessage);
+    QApplication application(count, arguments);
+    qInstallMessageHandler(ToolkitHandler());
+    for (const HeldMessage& message : std::exchange(HeldMessages(), {})) {
+        const QMessageLogContext context(nullptr, 0, nullptr,
+                                         message.category.isEmpty() ? nullptr : message.category.constData());
+        qt_message_output(message.type, context, message.text);
+    }
+
+    const std::unique_ptr<QWidget> form = createForm();
+    form->show();
+    return application.exec();
 }
 
 } // namespace common

@@ -1,5 +1,6 @@
 #include "common/runtime.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <clocale>
@@ -7,8 +8,20 @@
 #include <limits>
 #include <system_error>
 
+#include <iconv.h>
+#include <langinfo.h>
+
+namespace {
+
+std::string ConversionMessage(const std::string& text)
+{
+    return "'" + text + "' ist kein gültiger Integerwert";
+}
+
+} // namespace
+
 ConversionError::ConversionError(const std::string& text)
-    : std::runtime_error("'" + text + "' ist kein gültiger Integerwert"), text_(text)
+    : std::runtime_error(ConversionMessage(text)), text_(text), message_(ConversionMessage(text))
 {
 }
 
@@ -97,10 +110,49 @@ std::string RealToText(double value, std::string_view decimalSeparator)
     return out;
 }
 
+namespace {
+
+bool IsAscii(std::string_view s)
+{
+    return std::all_of(s.begin(), s.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Text of the current LC_NUMERIC locale, in that locale's charset, as UTF-8;
+// empty where it does not convert. glibc records the charset of each category;
+// LC_NUMERIC's may differ from LC_CTYPE's.
+std::string NumericTextToUtf8(std::string_view text)
+{
+    const iconv_t converter = iconv_open("UTF-8", nl_langinfo(_NL_NUMERIC_CODESET));
+    if (converter == reinterpret_cast<iconv_t>(-1))
+        return {};
+    // No character takes more than four bytes in UTF-8, nor fewer than one in its charset.
+    std::string out(4 * text.size(), '\0');
+    char* in = const_cast<char*>(text.data());
+    std::size_t inLeft = text.size();
+    char* to = out.data();
+    std::size_t outLeft = out.size();
+    const bool converted =
+        iconv(converter, &in, &inLeft, &to, &outLeft) != static_cast<std::size_t>(-1);
+    iconv_close(converter);
+    if (!converted)
+        return {};
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
+} // namespace
+
 std::string RealToText(double value)
 {
     const char* point = std::localeconv()->decimal_point;
-    return RealToText(value, point && *point ? point : ".");
+    if (!point || !*point)
+        return RealToText(value, ".");
+    // Every locale charset agrees with ASCII on ASCII: "," and "." need no conversion.
+    if (IsAscii(point))
+        return RealToText(value, point);
+    const std::string utf8 = NumericTextToUtf8(point);
+    return RealToText(value, utf8.empty() ? "." : utf8);
 }
 
 std::int64_t TruncateToWhole(double value)

@@ -19,7 +19,15 @@ void AddColumns()
 
 void AddRow(const char* name, Kind kind, QRect geometry, const char* text, bool enabled)
 {
+    if (kind == Kind::Label)
+        qFatal("%s: a label's row is made with AddLabel", name);
     QTest::newRow(name) << QString::fromLatin1(name) << static_cast<int>(kind) << geometry
+                        << QString::fromUtf8(text) << enabled;
+}
+
+void AddLabel(const char* name, QPoint topLeft, const char* text, bool enabled)
+{
+    QTest::newRow(name) << QString::fromLatin1(name) << static_cast<int>(Kind::Label) << QRect(topLeft, QSize())
                         << QString::fromUtf8(text) << enabled;
 }
 

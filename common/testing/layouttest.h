@@ -14,10 +14,13 @@ namespace layouttest {
 enum class Kind { Label, Edit, Button, CheckBox };
 
 void AddColumns();
-// One control: its object name, kind, geometry (x, y, width, height), text or
-// caption, and whether it is enabled at start. A label's size is the least it
-// may have; every other control's size is exact.
+// One control other than a label: its object name, kind, geometry (x, y,
+// width, height), text or caption, and whether it is enabled at start.
 void AddRow(const char* name, Kind kind, QRect geometry, const char* text, bool enabled);
+// One label: its top-left corner and caption. Labels size themselves to
+// their caption, so the row holds no size: the check is that the caption
+// fits.
+void AddLabel(const char* name, QPoint topLeft, const char* text, bool enabled = true);
 // Checks the control named by the current row against it.
 void CheckRow(const QWidget& form);
 

@@ -62,35 +62,6 @@ QString Play::Text()
     }
 }
 
-void Type(QLineEdit* field, const QString& text)
-{
-    field->clear();
-    for (const QChar character : text) {
-        if (character.unicode() > 0x20 && character.unicode() < 0x7F)
-            QTest::keyClick(field, character.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(character), Qt::NoModifier);
-    }
-}
-
-Texts AllTexts(const QWidget& form)
-{
-    Texts texts;
-    for (const QLineEdit* edit : form.findChildren<QLineEdit*>())
-        texts.insert(edit->objectName(), edit->text());
-    return texts;
-}
-
-QByteArray Difference(const Texts& actual, const Texts& expected)
-{
-    for (auto it = expected.begin(); it != expected.end(); ++it) {
-        if (actual.value(it.key()) != it.value())
-            return " " + it.key().toUtf8() + " shows '" + actual.value(it.key()).left(80).toUtf8() +
-                   "', expected '" + it.value().left(80).toUtf8() + "'";
-    }
-    return actual.size() == expected.size() ? QByteArray() : QByteArrayLiteral(" the fields changed");
-}
-
 std::optional<std::int32_t> Converted(const QString& text)
 {
     try {

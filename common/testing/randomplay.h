@@ -40,17 +40,6 @@ private:
     std::mt19937_64 generator_;
 };
 
-// Types the text key by key; characters without a key of their own come as
-// key events carrying just the text, as an input method sends them.
-void Type(QLineEdit* field, const QString& text);
-
-// The text of every edit field of a form, by object name.
-using Texts = QMap<QString, QString>;
-Texts AllTexts(const QWidget& form);
-// Where the fields differ from what they should show, for a failure
-// message; empty when they agree.
-QByteArray Difference(const Texts& actual, const Texts& expected);
-
 // The value TextToInteger gives the text, or nothing when it does not convert.
 std::optional<std::int32_t> Converted(const QString& text);
 

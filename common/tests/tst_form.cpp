@@ -1,11 +1,19 @@
 #include "common/form.h"
 #include "common/runtime.h"
+#include "formtest.h"
 
+#include <QFile>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -33,12 +41,6 @@ public:
     int after = 0;
 };
 
-struct RecordedBox {
-    QString title;
-    QString text;
-    int count = 0;
-};
-
 } // namespace
 
 class FormTest : public QObject {
@@ -50,36 +52,30 @@ private slots:
     void realBoxIsPlainTextWithErrorIcon();
     void enterPressesTheFocusedButton_data();
     void enterPressesTheFocusedButton();
-    void clientSizeLessFrame();
-    void placeWindowSetsClientAndPosition();
+    void startPlacesTheFrameAndKeepsTheLayoutsSize();
+    void toolkitSpeaksTheDesktopsLanguage();
     void fallbackFontFitsCaptions_data();
     void fallbackFontFitsCaptions();
 };
 
 void FormTest::clickErrorShowsBoxAndWindowRunsOn()
 {
-    RecordedBox box;
-    const auto previous = common::SetErrorBox([&](const QString& title, const QString& text) {
-        box.title = title;
-        box.text = text;
-        ++box.count;
-    });
+    formtest::ErrorBoxRecorder box;
     FailingForm form;
     form.input = "<b>x</b>";
     QTest::mouseClick(form.button, Qt::LeftButton);
-    QCOMPARE(box.count, 1);
-    QCOMPARE(box.title, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
-    QCOMPARE(box.title, QStringLiteral("tst_form"));
-    QCOMPARE(box.text, QStringLiteral("'<b>x</b>' ist kein gültiger Integerwert."));
+    QCOMPARE(box.count(), 1);
+    QCOMPARE(box.last().title, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+    QCOMPARE(box.last().title, QStringLiteral("tst_form"));
+    QCOMPARE(box.last().text, QStringLiteral("'<b>x</b>' ist kein gültiger Integerwert."));
     QCOMPARE(form.before, 1); // what the handler did before the error stays
     QCOMPARE(form.after, 0);  // the rest is skipped
     QCOMPARE(form.lastSender, form.button);
 
     form.input = "12"; // the window runs on
     QTest::mouseClick(form.button, Qt::LeftButton);
-    QCOMPARE(box.count, 1);
+    QCOMPARE(box.count(), 1);
     QCOMPARE(form.after, 1);
-    common::SetErrorBox(previous);
 }
 
 void FormTest::realBoxIsPlainTextWithErrorIcon()
@@ -124,19 +120,39 @@ void FormTest::enterPressesTheFocusedButton()
     QCOMPARE(form.after, 1);
 }
 
-void FormTest::clientSizeLessFrame()
+void FormTest::startPlacesTheFrameAndKeepsTheLayoutsSize()
 {
-    QCOMPARE(common::ClientSizeOf({673, 587}), QSize(665, 560));
-    QCOMPARE(common::ClientSizeOf({870, 640}), QSize(862, 613));
-}
-
-void FormTest::placeWindowSetsClientAndPosition()
-{
+    // The layout file gives the client size and the frame's place.
     QWidget window;
-    common::PlaceWindow(window, {359, 116}, {673, 587});
+    window.resize(665, 560);
+    window.setProperty("framePosition", QPoint(359, 116));
+    window.setProperty("background", QStringLiteral("clActiveBorder"));
+    common::StartWindow(window);
     QCOMPARE(window.size(), QSize(665, 560));
     QCOMPARE(window.minimumSize(), QSize(0, 0)); // resizing is the toolkit's default
     QCOMPARE(window.pos(), QPoint(359, 116));
+    QVERIFY(window.autoFillBackground());
+}
+
+// Run under C (as every test) and again under de_DE (CMakeLists.txt).
+void FormTest::toolkitSpeaksTheDesktopsLanguage()
+{
+    QWidget window;
+    window.setProperty("framePosition", QPoint(0, 0));
+    common::StartWindow(window);
+    QLineEdit field(&window);
+    const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+    QVERIFY(!menu->actions().isEmpty());
+    const QString undo = menu->actions().first()->text().section(QLatin1Char('\t'), 0, 0);
+    if (QLocale::system().language() != QLocale::German) {
+        QCOMPARE(undo, QStringLiteral("&Undo"));
+        return;
+    }
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm")))
+        QSKIP("the toolkit's German translations are not installed (qt6-translations-l10n)");
+    QCOMPARE(undo, QStringLiteral("&Rückgängig"));
+    // The programs' own texts stay as they are.
+    QCOMPARE(common::ProgramName(), QStringLiteral("tst_form"));
 }
 
 void FormTest::fallbackFontFitsCaptions_data()

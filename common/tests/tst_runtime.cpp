@@ -18,7 +18,8 @@ private slots:
     void rejected();
     void realToText_data();
     void realToText();
-    void realToTextFollowsGermanLocale();
+    void realToTextFollowsLocale_data();
+    void realToTextFollowsLocale();
     void truncateToWhole_data();
     void truncateToWhole();
     void generatorGolden_data();
@@ -97,6 +98,7 @@ void RuntimeTest::rejected_data()
     QTest::newRow("hex digit without prefix") << "1f";
     QTest::newRow("bad hex digit") << "$1g";
     QTest::newRow("markup") << "<b>1</b>";
+    QTest::newRow("NUL inside") << QString::fromUtf8("1\0" "2", 3);
 }
 
 void RuntimeTest::rejected()
@@ -107,8 +109,10 @@ void RuntimeTest::rejected()
         TextToInteger(utf8);
         QFAIL("no ConversionError");
     } catch (const ConversionError& error) {
-        QCOMPARE(QString::fromUtf8(error.what()),
+        const std::string& message = error.message();
+        QCOMPARE(QString::fromUtf8(message.data(), qsizetype(message.size())),
                  QStringLiteral("'%1' ist kein gültiger Integerwert").arg(text));
+        QCOMPARE(error.what(), message.c_str()); // the same, up to a NUL
         QCOMPARE(error.text(), utf8);
     }
 }
@@ -138,14 +142,31 @@ void RuntimeTest::realToText()
     QCOMPARE(QString::fromStdString(RealToText(value, separator.toStdString())), text);
 }
 
-void RuntimeTest::realToTextFollowsGermanLocale()
+// The locales besides C are made into the build tree (LOCPATH) where the
+// machine has localedef and the locale sources; de_DE@mittelpunkt is ours.
+void RuntimeTest::realToTextFollowsLocale_data()
 {
-    QCOMPARE(QString::fromStdString(RealToText(5.5)), QStringLiteral("5.5")); // C locale
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
-        QSKIP("no de_DE.UTF-8 locale on this machine");
-    const std::string text = RealToText(1234.5);
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("C") << QByteArray("C") << 5.5 << "5.5";
+    QTest::newRow("German") << QByteArray("de_DE.UTF-8") << 1234.5 << "1234,5";
+    QTest::newRow("middle dot, ISO-8859-1")
+        << QByteArray("de_DE.ISO-8859-1@mittelpunkt") << 5.5 << QString::fromUtf8("5·5");
+    QTest::newRow("middle dot, UTF-8")
+        << QByteArray("de_DE.UTF-8@mittelpunkt") << -0.5 << QString::fromUtf8("-0·5");
+}
+
+void RuntimeTest::realToTextFollowsLocale()
+{
+    QFETCH(QByteArray, locale);
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    if (!std::setlocale(LC_NUMERIC, locale.constData()))
+        QSKIP(qPrintable("no " + QString::fromLatin1(locale) + " locale on this machine"));
+    const std::string actual = RealToText(value);
     std::setlocale(LC_NUMERIC, "C");
-    QCOMPARE(QString::fromStdString(text), QStringLiteral("1234,5"));
+    QCOMPARE(QString::fromStdString(actual), text);
 }
 
 void RuntimeTest::truncateToWhole_data()

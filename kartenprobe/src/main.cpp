@@ -1,4 +1,4 @@
 #include "common/form.h"
-#include "unit1.h"
+#include "kartenprobe/window.h"
 
-int main(int argc, char** argv) { return common::RunProgram<TForm1>(argc, argv); }
+int main(int argc, char** argv) { return common::RunProgram<kartenprobe::TForm1>(argc, argv); }

@@ -1,4 +1,4 @@
 #include "common/form.h"
-#include "tform1.h"
+#include "zahlenliste/window.h"
 
-int main(int argc, char** argv) { return common::RunProgram<TForm1>(argc, argv); }
+int main(int argc, char** argv) { return common::RunProgram<zahlenliste::TForm1>(argc, argv); }

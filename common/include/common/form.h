@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QIcon>
+#include <QList>
 #include <QObject>
 #include <QPalette>
 #include <QPoint>
@@ -16,6 +17,7 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace common {
@@ -41,18 +43,24 @@ void AutoSizeLabels(QWidget& form);
 // at its end, not scrolled to it. Text the user types scrolls as usual.
 void ShowTextsFromStart(QWidget& form);
 
+// Every edit field of the form holds a text of any length, typed or pasted,
+// instead of cutting it at the toolkit's default limit.
+void HoldWholeTexts(QWidget& form);
+
 // Every push button of the form is pressed by Return and Enter while it has
 // the focus, as by Space.
 void PressOnEnter(QWidget& form);
 
-// Client size of a frame of the given outer size: less a 4-pixel border on
-// each side and a 19-pixel title.
-QSize ClientSizeOf(QSize outer);
+// Places the frame at the given outer position where the frame fits the
+// available area of the screen there, as the layout has it. Elsewhere the
+// frame is moved inside that area, and where it is larger the window is
+// made as large as the area and its client scrolls, every control keeping
+// its place on it.
+void PlaceOnScreen(QWidget& form, QPoint framePosition);
 
-// Sets the client size and places the frame at the given outer position (the
-// window manager may override it, e.g. on Wayland). The window stays an
-// ordinary sizeable one; its controls keep their places.
-void PlaceWindow(QWidget& window, QPoint framePosition, QSize outerSize);
+// The widget that holds the form's controls: the form itself, or the client
+// that scrolls inside it on a screen too small for the layout.
+QWidget& ClientOf(QWidget& form);
 
 // Program file name without extension: the title of the error box.
 QString ProgramName();
@@ -72,6 +80,22 @@ QIcon ProgramIcon();
 // first window.
 void ApplyDesktopIdentity();
 
+// The start of every window, in this order: the look, the desktop identity
+// with the program's icon and the toolkit's translations for the desktop's
+// language (once per application), the
+// backgrounds, the labels sized to their captions, the place, the fields
+// showing texts from their start and holding texts whole, Return and Enter
+// pressing buttons.
+// The layout file holds the window's facts on its root widget: the client
+// size (its geometry), "framePosition" (the frame's outer position) and
+// "background" (a system colour's name, e.g. "clBtnFace"); a control
+// with a "background" of its own is painted so too.
+void StartWindow(QWidget& form);
+
+// The system colour a layout names: "clBtnFace", "clActiveBorder" or
+// "clWindowText"; false for any other name.
+bool SystemColourNamed(const QString& name, SystemColour& colour);
+
 // The modal error box: error icon, one OK button, plain text.
 using ErrorBox = std::function<void(const QString& title, const QString& text)>;
 void ShowErrorBox(const QString& title, const QString& text);
@@ -83,12 +107,31 @@ ErrorBox SetErrorBox(ErrorBox box);
 // changed stays) and shows its message with a full stop appended.
 void ReportError(const std::exception& error);
 
+// Keeps the focus with play: where a click's handler disables the button
+// that had the focus, the focus goes on to the first button, in tab order,
+// that the handler enabled, or, where it enabled none, to the next enabled
+// control after the button in tab order.
+class FocusFollowsPlay {
+public:
+    explicit FocusFollowsPlay(QAbstractButton& clicked);
+    ~FocusFollowsPlay();
+    FocusFollowsPlay(const FocusFollowsPlay&) = delete;
+    FocusFollowsPlay& operator=(const FocusFollowsPlay&) = delete;
+
+private:
+    QAbstractButton& clicked_;
+    bool hadFocus_;
+    QList<QAbstractButton*> enabledBefore_;
+};
+
 // Binds a button's click to a handler taking the sender. Exceptions never
-// unwind into the toolkit: they are caught here and reported.
+// unwind into the toolkit: they are caught here and reported. The focus
+// follows play (FocusFollowsPlay).
 template <class Form>
 void BindClick(QAbstractButton* button, Form* form, void (Form::*handler)(QObject*))
 {
     QObject::connect(button, &QAbstractButton::clicked, form, [button, form, handler] {
+        const FocusFollowsPlay focus(*button);
         try {
             (form->*handler)(button);
         } catch (const std::exception& error) {
@@ -97,20 +140,18 @@ void BindClick(QAbstractButton* button, Form* form, void (Form::*handler)(QObjec
     });
 }
 
-// The start: application object, look, desktop name and icon, the form
-// created, its fields set to show texts from the start, the form shown at
-// its place, the event loop; returns its exit code.
+// The program: the application object, given the program's name and no
+// other argument; the form made by `createForm` (which starts itself with
+// StartWindow), shown; the event loop; returns its exit code. Where no
+// window system can be reached it prints one line saying so and ends the
+// process with status 1.
+int RunWindow(int argc, char** argv, const std::function<std::unique_ptr<QWidget>()>& createForm);
+
+// Each program's whole main.
 template <class Form>
 int RunProgram(int argc, char** argv)
 {
-    QApplication application(argc, argv);
-    ApplyLook();
-    ApplyDesktopIdentity();
-    Form form;
-    ShowTextsFromStart(form);
-    PressOnEnter(form);
-    form.show();
-    return application.exec();
+    return RunWindow(argc, argv, [] { return std::make_unique<Form>(); });
 }
 
 } // namespace common

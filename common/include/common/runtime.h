@@ -9,15 +9,19 @@
 #include <string>
 #include <string_view>
 
-// Raised by TextToInteger; what() is the user-facing message.
+// Raised by TextToInteger. message() is the user-facing message, whole;
+// what() carries the same as a C string, so it ends at a NUL in the text.
 class ConversionError : public std::runtime_error {
 public:
     explicit ConversionError(const std::string& text);
     // The text that failed to convert, unchanged.
     const std::string& text() const noexcept { return text_; }
+    // "'<text>' ist kein gültiger Integerwert", UTF-8, NUL bytes included.
+    const std::string& message() const noexcept { return message_; }
 
 private:
     std::string text_;
+    std::string message_;
 };
 
 // Decimal text: "-" before negatives, no leading zeros, no separators.
@@ -32,7 +36,9 @@ std::int32_t TextToInteger(const std::string& text);
 
 // General format with at most 15 significant digits, no trailing zeros, no
 // group separators. The first form takes the decimal separator from the
-// current C locale (LC_NUMERIC), the second is given it (UTF-8, any length).
+// current C locale (LC_NUMERIC), converted from that locale's charset to
+// UTF-8 ("." where it does not convert); the second is given it (UTF-8, any
+// length).
 std::string RealToText(double value);
 std::string RealToText(double value, std::string_view decimalSeparator);
 

@@ -1,0 +1,121 @@
+# kt_add_program(<name> [GAME] [FOLDER <folder>] [DEFINITIONS <definitions>...]
+#                [TESTS <test>...])
+#
+# Declares one program of the folder it is called from. The folder has the
+# one shape of every program:
+#   src/<folder>/rules.h, rules.cpp    the rules, plain C++   -> <name>_rules
+#   src/<folder>/window.h, window.cpp, window.ui  the window  -> <name>_window
+#   src/main.cpp                       the start              -> <name>
+#   tests/tst_<test>.cpp               its tests              -> tst_<name>_<test>
+# <folder> is the program's namespace and include prefix ("<folder>/rules.h");
+# it defaults to <name>. DEFINITIONS go to both libraries and their users.
+# TESTS defaults to "rules window play desktop": rules links the rules, the
+# others the window and the shared test helpers; desktop runs again at the
+# scale factors 1.5 and 2, and at 2 on a 1280x800 screen.
+#
+# It also makes the smoke test and the start without a display, and installs
+# the executable with its desktop entry, AppStream metainfo and hicolor icons,
+# all named by the program's application id, from
+# packaging/desktop/<name>.desktop.in, packaging/metainfo/<name>.metainfo.xml.in
+# and packaging/icons/, and its manual page, packaging/man/<name>.<section>.in.
+# A GAME goes to KT_INSTALL_GAMESDIR with its page in section 6; any other
+# program to bin/, section 1.
+set(KT_ICON_SIZES 16 22 24 32 48 64 128 256)
+
+function(kt_add_program name)
+    cmake_parse_arguments(ARG "GAME" "FOLDER" "DEFINITIONS;TESTS" ${ARGN})
+    if(NOT ARG_FOLDER)
+        set(ARG_FOLDER ${name})
+    endif()
+    if(NOT DEFINED ARG_TESTS)
+        set(ARG_TESTS rules window play desktop)
+    endif()
+    set(src ${CMAKE_CURRENT_SOURCE_DIR}/src)
+    set(folder ${src}/${ARG_FOLDER})
+
+    add_library(${name}_rules STATIC ${folder}/rules.cpp ${folder}/rules.h)
+    target_include_directories(${name}_rules PUBLIC ${src})
+    target_compile_definitions(${name}_rules PUBLIC ${ARG_DEFINITIONS})
+    target_link_libraries(${name}_rules PUBLIC common_runtime)
+    set_target_properties(${name}_rules PROPERTIES AUTOMOC OFF AUTOUIC OFF) # no Qt here
+
+    add_library(${name}_window STATIC ${folder}/window.cpp ${folder}/window.h ${folder}/window.ui)
+    target_link_libraries(${name}_window PUBLIC ${name}_rules common_form)
+
+    # The window icon, the PNGs of packaging/icons compiled in.
+    set(qrc ${CMAKE_CURRENT_BINARY_DIR}/${name}_icon.qrc)
+    set(files "")
+    foreach(size IN LISTS KT_ICON_SIZES)
+        string(APPEND files "        <file alias=\"${size}.png\">"
+               "${PROJECT_SOURCE_DIR}/packaging/icons/${size}x${size}/${name}.png</file>\n")
+    endforeach()
+    file(CONFIGURE OUTPUT ${qrc} CONTENT
+         "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n    <qresource prefix=\"/icon\">\n${files}    </qresource>\n</RCC>\n")
+
+    add_executable(${name} ${src}/main.cpp ${qrc})
+    target_link_libraries(${name} PRIVATE ${name}_window)
+    if(ARG_GAME)
+        install(TARGETS ${name} RUNTIME DESTINATION ${KT_INSTALL_GAMESDIR})
+        set(section 6)
+    else()
+        install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+        set(section 1)
+    endif()
+
+    # The manual page, compressed as Debian wants it (gzip -9n: no name and
+    # no time stored, so every build gives the same bytes).
+    set(page ${PROJECT_BINARY_DIR}/packaging/man/${name}.${section})
+    configure_file(${PROJECT_SOURCE_DIR}/packaging/man/${name}.${section}.in ${page} @ONLY)
+    add_custom_command(OUTPUT ${page}.gz
+        COMMAND gzip -9nkf ${page}
+        DEPENDS ${page}
+        VERBATIM)
+    add_custom_target(${name}_manual ALL DEPENDS ${page}.gz)
+    install(FILES ${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section})
+
+    if(BUILD_TESTING)
+        kt_add_smoke_test(${name})
+        kt_add_no_display_test(${name})
+        foreach(test IN LISTS ARG_TESTS)
+            set(target tst_${name}_${test})
+            if(test STREQUAL "rules")
+                kt_add_test(${target} SOURCES tests/tst_${test}.cpp LIBRARIES ${name}_rules)
+            else()
+                kt_add_test(${target} SOURCES tests/tst_${test}.cpp ${qrc} LIBRARIES ${name}_window common_testing)
+            endif()
+            target_compile_definitions(${target} PRIVATE KT_PROGRAM="${name}")
+        endforeach()
+        if(desktop IN_LIST ARG_TESTS)
+            get_test_property(tst_${name}_desktop ENVIRONMENT env)
+            foreach(scale 1.5 2)
+                add_test(NAME tst_${name}_desktop_x${scale}
+                         COMMAND tst_${name}_desktop scale captionsFit noOverlap longestTexts fitsTheScreen)
+                set_tests_properties(tst_${name}_desktop_x${scale} PROPERTIES
+                                     ENVIRONMENT "${env};QT_SCALE_FACTOR=${scale}" TIMEOUT 600)
+            endforeach()
+            # A small screen at twice the scale: the window scrolls.
+            set(small "${env}")
+            list(FILTER small EXCLUDE REGEX "^QT_QPA_PLATFORM=")
+            add_test(NAME tst_${name}_desktop_1280x800_x2 COMMAND tst_${name}_desktop scale captionsFit fitsTheScreen)
+            set_tests_properties(tst_${name}_desktop_1280x800_x2 PROPERTIES ENVIRONMENT
+                "${small};QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/cmake/screens/1280x800.json;QT_SCALE_FACTOR=2"
+                TIMEOUT 600)
+        endif()
+    endif()
+
+    # The desktop's view of the program, named by its application id.
+    set(packaging ${PROJECT_SOURCE_DIR}/packaging)
+    set(app_id ${KT_APP_ID_PREFIX}.${name})
+    set(icons ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+    configure_file(${packaging}/desktop/${name}.desktop.in ${PROJECT_BINARY_DIR}/packaging/${app_id}.desktop @ONLY)
+    configure_file(${packaging}/metainfo/${name}.metainfo.xml.in
+                   ${PROJECT_BINARY_DIR}/packaging/${app_id}.metainfo.xml @ONLY)
+    install(FILES ${PROJECT_BINARY_DIR}/packaging/${app_id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    install(FILES ${PROJECT_BINARY_DIR}/packaging/${app_id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+    install(FILES ${packaging}/icons/${name}.svg DESTINATION ${icons}/scalable/apps RENAME ${app_id}.svg)
+    foreach(size IN LISTS KT_ICON_SIZES)
+        install(FILES ${packaging}/icons/${size}x${size}/${name}.png
+                DESTINATION ${icons}/${size}x${size}/apps RENAME ${app_id}.png)
+    endforeach()
+    set_property(GLOBAL APPEND PROPERTY KT_PROGRAMS ${name})
+endfunction()

@@ -1,0 +1,142 @@
+#include "formtest.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFont>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <limits>
+#include <utility>
+
+namespace formtest {
+
+QWidget& FindControl(const QWidget& form, const QString& name, const QMetaObject& type)
+{
+    for (QWidget* control : form.findChildren<QWidget*>(name)) {
+        if (type.cast(control))
+            return *control;
+    }
+    const QByteArray message = "the window has no " + QByteArray(type.className()) + " named " + name.toUtf8();
+    QTest::qFail(message.constData(), __FILE__, __LINE__);
+    throw MissingControl(message.toStdString());
+}
+
+void Click(const QWidget& form, const QString& name)
+{
+    QTest::mouseClick(&Find<QAbstractButton>(form, name), Qt::LeftButton);
+}
+
+void Type(QLineEdit& field, const QString& text)
+{
+    field.clear();
+    for (const QChar character : text) {
+        if (character.unicode() > 0x20 && character.unicode() < 0x7F)
+            QTest::keyClick(&field, character.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, &field, Qt::Key_unknown, QString(character), Qt::NoModifier);
+    }
+}
+
+void TypeInto(const QWidget& form, const QString& name, const QString& text)
+{
+    Type(Find<QLineEdit>(form, name), text);
+}
+
+QString Text(const QWidget& form, const QString& name) { return Find<QLineEdit>(form, name).text(); }
+
+Texts AllTexts(const QWidget& form)
+{
+    Texts texts;
+    for (const QLineEdit* edit : form.findChildren<QLineEdit*>())
+        texts.insert(edit->objectName(), edit->text());
+    return texts;
+}
+
+QByteArray Difference(const Texts& actual, const Texts& expected)
+{
+    for (auto it = expected.begin(); it != expected.end(); ++it) {
+        if (actual.value(it.key()) != it.value())
+            return " " + it.key().toUtf8() + " shows '" + actual.value(it.key()).left(80).toUtf8() +
+                   "', expected '" + it.value().left(80).toUtf8() + "'";
+    }
+    return actual.size() == expected.size() ? QByteArray() : QByteArrayLiteral(" the fields changed");
+}
+
+ErrorBoxRecorder::ErrorBoxRecorder()
+    : previous_(common::SetErrorBox([this](const QString& title, const QString& text) {
+          shown_.append({title, text});
+      }))
+{
+}
+
+ErrorBoxRecorder::~ErrorBoxRecorder() { common::SetErrorBox(std::move(previous_)); }
+
+namespace {
+
+void CheckBackground(const QWidget& widget, common::SystemColour colour)
+{
+    QVERIFY2(widget.autoFillBackground(), qPrintable(widget.objectName() + QStringLiteral(" paints no background")));
+    const QPalette desktop = QApplication::palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        QCOMPARE(widget.palette().color(group, QPalette::Window), desktop.color(group, common::RoleOf(colour)));
+}
+
+} // namespace
+
+void CheckStart(QWidget& form, QPoint framePosition, QSize clientSize, common::SystemColour background,
+                const QStringList& painted)
+{
+    // The look: the application font at 11 pixels, of the look's families.
+    const QFont font = QApplication::font();
+    QCOMPARE(font.pixelSize(), 11);
+    QVERIFY2(QStringList({"MS Sans Serif", "Liberation Sans", "Arimo", "Arial", "DejaVu Sans"}).contains(font.family()),
+             qPrintable(font.family()));
+
+    // The desktop identity: the entry's name and the program's icon.
+    QCOMPARE(QGuiApplication::desktopFileName(), common::DesktopFileName());
+    QVERIFY2(QApplication::windowIcon().availableSizes().contains(QSize(256, 256)),
+             "the program's icon is not the application's");
+
+    // The backgrounds.
+    CheckBackground(form, background);
+    if (QTest::currentTestFailed())
+        return;
+    for (const QString& name : painted) {
+        CheckBackground(Find(form, name), background);
+        if (QTest::currentTestFailed())
+            return;
+    }
+
+    // Every label sized to its caption.
+    for (const QLabel* label : form.findChildren<QLabel*>())
+        QCOMPARE(label->size(), label->sizeHint());
+
+    // The place and the client size.
+    QCOMPARE(form.pos(), framePosition);
+    QCOMPARE(form.size(), clientSize);
+
+    // Texts the program writes show from their start.
+    for (QLineEdit* edit : form.findChildren<QLineEdit*>()) {
+        const QString before = edit->text();
+        edit->setText(QString(500, QLatin1Char('7')));
+        const int cursor = edit->cursorPosition();
+        edit->setText(before);
+        QVERIFY2(cursor == 0, qPrintable(edit->objectName() + QStringLiteral(" shows its text's end")));
+    }
+
+    // Fields hold texts of any length.
+    for (const QLineEdit* edit : form.findChildren<QLineEdit*>())
+        QVERIFY2(edit->maxLength() == std::numeric_limits<int>::max(),
+                 qPrintable(edit->objectName() + QStringLiteral(" cuts long texts")));
+
+    // Return and Enter press every button.
+    for (const QPushButton* button : form.findChildren<QPushButton*>())
+        QVERIFY2(button->autoDefault(), qPrintable(button->objectName() + QStringLiteral(" ignores Return")));
+}
+
+} // namespace formtest

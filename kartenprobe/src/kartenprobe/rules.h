@@ -1,0 +1,64 @@
+// The early card program's state and rules: a stock of 40 cards, ten ranks
+// of four, dealt five to each of four players. Cards are held only as counts
+// per rank. Plain C++ over the runtime services, no Qt.
+//
+// Built twice: with KARTENPROBE_MIT_BEWERTUNG=1 for kartenrichter (scoring
+// and the winner list), with 0 for kartengeber (neither).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#ifndef KARTENPROBE_MIT_BEWERTUNG
+#error "KARTENPROBE_MIT_BEWERTUNG must be defined to 0 or 1 by the build"
+#endif
+
+namespace kartenprobe {
+
+constexpr int kWerte = 10;       // ranks 1..10
+constexpr int kSpieler = 4;      // players 1..4
+constexpr int kKartenProHand = 5;
+constexpr int kKartenProWert = 4;
+
+// Cards per rank, indexed by rank 1..10; index 0 is unused and stays 0.
+using KartenProWert = std::array<std::uint8_t, kWerte + 1>;
+
+// The whole program state, all zero at start: nothing is dealt then.
+struct Zustand {
+    // Indexed by player 1..4; index 0 is unused and never selected.
+    std::array<KartenProWert, kSpieler + 1> Hand{};
+    KartenProWert Stapel{};
+    // The viewed player; 1..4 select one, every other value none.
+    std::uint8_t SpielerNummer = 0;
+};
+
+// The running program's state.
+Zustand& Programmzustand();
+
+// Re-seeds the generator from the clock, fills the stock with four cards of
+// each rank and deals five cards to players 1..4 in turn. Each card's rank is
+// drawn first and drawn again while the stock holds none of it.
+void KartenGeben(Zustand& zustand);
+
+// Stores the low eight bits of the typed number as the viewed player.
+void SetzeSpielerNummer(Zustand& zustand, std::int32_t nummer);
+
+// The viewed player's hand, or nullptr when SpielerNummer is not 1..4.
+const KartenProWert* AngezeigteHand(const Zustand& zustand);
+
+// The ranks of a hand in ascending order, each as often as it is held.
+std::vector<std::int32_t> KartenDerHand(const KartenProWert& hand);
+
+#if KARTENPROBE_MIT_BEWERTUNG
+// Size of the largest group of equal ranks × 100 + its rank; among groups of
+// the same size the higher rank counts. An empty hand scores 10.
+std::int32_t Bewertung(KartenProWert hand);
+
+// The players with the best score in ascending order, each followed by three
+// blanks: "1   4   ".
+std::string Sieger(const Zustand& zustand);
+#endif
+
+} // namespace kartenprobe

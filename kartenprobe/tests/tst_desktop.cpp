@@ -1,0 +1,179 @@
+// The window of kartenrichter and kartengeber as the desktop meets it: its
+// accessibility tree, use by keyboard alone, the fit of its texts, its icon
+// and desktop entry. Built once per program.
+#include "kartenprobe/window.h"
+
+#include "common/form.h"
+#include "common/runtime.h"
+#include "desktoptest.h"
+#include "formtest.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+class DesktopTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { SetTimeOfDayClock({}); }
+
+    void accessible_data();
+    void accessible();
+    void windowNode();
+    void keyboardUse();
+
+    void scale();
+    void fitsTheScreen();
+    void captionsFit();
+    void noOverlap();
+    void longestTexts_data();
+    void longestTexts();
+
+    void programIcon() { desktoptest::CheckProgramIcon(QStringLiteral(KT_PROGRAM)); }
+    void desktopEntry() { desktoptest::CheckDesktopEntry(QStringLiteral(KT_PROGRAM)); }
+};
+
+void DesktopTest::accessible_data()
+{
+    desktoptest::AddAccessibleColumns();
+    // Both programs show the same controls, all enabled, with the focus in
+    // the first card field at start.
+    desktoptest::AddLabel("Label1", "Karte 1");
+    desktoptest::AddEdit("Edit1", "Karte 1", "focusable focused editable");
+    desktoptest::AddLabel("Label2", "Karte 2");
+    desktoptest::AddEdit("Edit2", "Karte 2");
+    desktoptest::AddLabel("Label3", "Karte 3");
+    desktoptest::AddEdit("Edit3", "Karte 3");
+    desktoptest::AddLabel("Label4", "Karte 4");
+    desktoptest::AddEdit("Edit4", "Karte 4");
+    desktoptest::AddLabel("Label5", "Karte 5");
+    desktoptest::AddEdit("Edit5", "Karte 5");
+    desktoptest::AddButton("Button2", "Spieler Nummer");
+    desktoptest::AddEdit("Edit6", "Spielernummer");
+    desktoptest::AddButton("Button4", "Verstecke");
+    desktoptest::AddButton("Button5", "Sieger?");
+    desktoptest::AddEdit("Edit7", "Sieger");
+    desktoptest::AddButton("Button6", "Bewerte");
+    desktoptest::AddEdit("Edit8", "Bewertung");
+    desktoptest::AddButton("Button3", "Neue Karten");
+    desktoptest::AddButton("Button1", "Button1");
+    desktoptest::AddLabel("Label10", "gesetzte Punktzahl");
+    desktoptest::AddLabel("Label15", "aktuelle Punktzahl");
+    desktoptest::AddLabel("Label6", "Spieler 1");
+    desktoptest::AddEdit("Edit9", "Spieler 1 gesetzte Punktzahl");
+    desktoptest::AddLabel("Label7", "Spieler 2");
+    desktoptest::AddEdit("Edit14", "Spieler 2 gesetzte Punktzahl");
+    desktoptest::AddLabel("Label8", "Spieler 3");
+    desktoptest::AddEdit("Edit11", "Spieler 3 gesetzte Punktzahl");
+    desktoptest::AddLabel("Label9", "Spieler 4");
+    desktoptest::AddEdit("Edit12", "Spieler 4 gesetzte Punktzahl");
+    desktoptest::AddLabel("Label11", "Spieler 1");
+    desktoptest::AddEdit("Edit10", "Spieler 1 aktuelle Punktzahl");
+    desktoptest::AddLabel("Label12", "Spieler 2");
+    desktoptest::AddEdit("Edit16", "Spieler 2 aktuelle Punktzahl");
+    desktoptest::AddLabel("Label13", "Spieler 3");
+    desktoptest::AddEdit("Edit13", "Spieler 3 aktuelle Punktzahl");
+    desktoptest::AddLabel("Label14", "Spieler 4");
+    desktoptest::AddEdit("Edit15", "Spieler 4 aktuelle Punktzahl");
+    desktoptest::AddButton("Button7", "Setzen");
+    desktoptest::AddButton("Button8", "Sehen");
+    desktoptest::AddButton("Button9", "Passen");
+    desktoptest::AddLabel("Label16", "Aktueller Betrag");
+    desktoptest::AddEdit("Edit17", "Aktueller Betrag");
+}
+
+void DesktopTest::accessible()
+{
+    kartenprobe::Zustand zustand;
+    kartenprobe::TForm1 form{zustand};
+    QVERIFY(desktoptest::Activate(form));
+    desktoptest::CheckAccessible(form);
+    // The fields' names are their own, not taken from a label nearby.
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, object);
+    QFETCH(QString, name);
+    if (role == QAccessible::EditableText)
+        QCOMPARE(formtest::Find<QLineEdit>(form, object).accessibleName(), name);
+}
+
+void DesktopTest::windowNode()
+{
+    kartenprobe::Zustand zustand;
+    kartenprobe::TForm1 form{zustand};
+    desktoptest::CheckWindowNode(form, 42);
+}
+
+// Deal, view and judge with Tab and Space only.
+void DesktopTest::keyboardUse()
+{
+    kartenprobe::Zustand zustand;
+    kartenprobe::TForm1 form{zustand};
+    QVERIFY(desktoptest::Activate(form));
+
+    SetTimeOfDayClock([] { return 0u; }); // player 1 gets 1 1 3 3 9
+    QVERIFY(desktoptest::TabTo(QStringLiteral("Button3")));
+    desktoptest::PressSpace(); // "Neue Karten"
+    QVERIFY(desktoptest::TabTo(QStringLiteral("Button2")));
+    desktoptest::PressSpace(); // "Spieler Nummer" shows player 1's cards
+    QCOMPARE(formtest::Text(form, "Edit1"), QStringLiteral("1"));
+    QCOMPARE(formtest::Text(form, "Edit5"), QStringLiteral("9"));
+
+    QVERIFY(desktoptest::TabTo(QStringLiteral("Button6")));
+    desktoptest::PressSpace(); // "Bewerte"
+#if KARTENPROBE_MIT_BEWERTUNG
+    QCOMPARE(formtest::Text(form, "Edit8"), QStringLiteral("203")); // two threes
+#else
+    QCOMPARE(formtest::Text(form, "Edit8"), QStringLiteral("0"));
+#endif
+
+    QVERIFY(desktoptest::TabTo(QStringLiteral("Button4")));
+    desktoptest::PressSpace(); // "Verstecke"
+    QCOMPARE(formtest::Text(form, "Edit1"), QStringLiteral("0"));
+}
+
+void DesktopTest::fitsTheScreen()
+{
+    kartenprobe::Zustand zustand;
+    kartenprobe::TForm1 form{zustand};
+    desktoptest::CheckFitsScreen(form);
+}
+
+void DesktopTest::scale()
+{
+    kartenprobe::Zustand zustand;
+    kartenprobe::TForm1 form{zustand};
+    desktoptest::CheckScale(form);
+}
+
+void DesktopTest::captionsFit()
+{
+    kartenprobe::Zustand zustand;
+    kartenprobe::TForm1 form{zustand};
+    desktoptest::CheckCaptionsFit(form);
+}
+
+void DesktopTest::noOverlap()
+{
+    kartenprobe::Zustand zustand;
+    kartenprobe::TForm1 form{zustand};
+    desktoptest::CheckNoOverlap(form);
+}
+
+void DesktopTest::longestTexts_data()
+{
+    desktoptest::AddTextColumns();
+    // The winner list when all four hands tie, as before the first deal.
+    // Ranks and scores have at most three digits; nothing writes the
+    // points fields.
+    desktoptest::AddText("Edit7", "1   2   3   4   ");
+}
+
+void DesktopTest::longestTexts()
+{
+    kartenprobe::Zustand zustand;
+    kartenprobe::TForm1 form{zustand};
+    desktoptest::CheckTextFits(form);
+}
+
+QTEST_MAIN(DesktopTest)
+#include "tst_desktop.moc"

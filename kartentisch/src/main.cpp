@@ -1,0 +1,5 @@
+#include "kartentisch/window.h"
+
+#include "common/form.h"
+
+int main(int argc, char** argv) { return common::RunProgram<kartentisch::TForm1>(argc, argv); }

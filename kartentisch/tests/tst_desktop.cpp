@@ -1,0 +1,272 @@
+// The card table's window as the desktop meets it: its accessibility tree,
+// play by keyboard alone, the fit of its texts, its icon and desktop entry.
+#include "desktoptest.h"
+#include "formtest.h"
+#include "kartentisch/window.h"
+
+#include "common/form.h"
+#include "common/runtime.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace kartentisch;
+
+namespace {
+
+constexpr auto kLabel = "readonly";
+constexpr auto kOn = "focusable";
+constexpr auto kOff = "disabled focusable";
+
+QString StatesOf(TForm1& form, const char* object)
+{
+    return desktoptest::StatesOf(QAccessible::queryAccessibleInterface(&formtest::Find(form, object))->state());
+}
+
+} // namespace
+
+class DesktopKartentischTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void accessible_data();
+    void accessible();
+    void everyFieldIsNamed();
+    void windowNode();
+    void keyboardPlay();
+    void wholeHandByKeyboard();
+
+    void scale();
+    void fitsTheScreen();
+    void captionsFit();
+    void noOverlap();
+    void longestTexts_data();
+    void longestTexts();
+
+    void programIcon() { desktoptest::CheckProgramIcon(QStringLiteral("kartentisch")); }
+    void desktopEntry() { desktoptest::CheckDesktopEntry(QStringLiteral("kartentisch")); }
+};
+
+void DesktopKartentischTest::accessible_data()
+{
+    desktoptest::AddAccessibleColumns();
+    // The window at start, with the focus in the first card field.
+    desktoptest::AddLabel("Label1", "Karte 1");
+    desktoptest::AddEdit("Edit1", "Karte 1", "focusable focused editable");
+    desktoptest::AddLabel("Label2", "Karte 2");
+    desktoptest::AddEdit("Edit2", "Karte 2");
+    desktoptest::AddLabel("Label3", "Karte 3");
+    desktoptest::AddEdit("Edit3", "Karte 3");
+    desktoptest::AddLabel("Label4", "Karte 4");
+    desktoptest::AddEdit("Edit4", "Karte 4");
+    desktoptest::AddLabel("Label5", "Karte 5");
+    desktoptest::AddEdit("Edit5", "Karte 5");
+    desktoptest::AddButton("Button2", "Spieler Nummer", kOff);
+    desktoptest::AddEdit("Edit6", "Spielernummer");
+    desktoptest::AddButton("Button3", "Neue Karten", kOff);
+    desktoptest::AddButton("Button1", "Button1", kOff);
+    desktoptest::AddButton("Button4", "OK", kOff);
+    desktoptest::AddButton("Button5", "Sieger?", kOff);
+    desktoptest::AddEdit("Edit7", "Sieger");
+    desktoptest::AddButton("Button6", "Bewerte", kOff);
+    desktoptest::AddEdit("Edit8", "Bewertung");
+    desktoptest::AddLabel("Label6", "Spieler 1");
+    desktoptest::AddEdit("Edit9", "Spieler 1 gesetzte Punktzahl");
+    desktoptest::AddLabel("Label7", "Spieler 2");
+    desktoptest::AddLabel("Label8", "Spieler 3");
+    desktoptest::AddEdit("Edit11", "Spieler 3 gesetzte Punktzahl");
+    desktoptest::AddLabel("Label9", "Spieler 4");
+    desktoptest::AddEdit("Edit12", "Spieler 4 gesetzte Punktzahl");
+    desktoptest::AddLabel("Label10", "gesetzte Punktzahl");
+    desktoptest::AddEdit("Edit14", "Spieler 2 gesetzte Punktzahl");
+    desktoptest::AddLabel("Label11", "Spieler 1");
+    desktoptest::AddEdit("Edit10", "Spieler 1 aktuelle Punktzahl");
+    desktoptest::AddLabel("Label12", "Spieler 2");
+    desktoptest::AddLabel("Label13", "Spieler 3");
+    desktoptest::AddEdit("Edit13", "Spieler 3 aktuelle Punktzahl");
+    desktoptest::AddLabel("Label14", "Spieler 4");
+    desktoptest::AddEdit("Edit15", "Spieler 4 aktuelle Punktzahl");
+    desktoptest::AddLabel("Label15", "aktuelle Punktzahl");
+    desktoptest::AddEdit("Edit16", "Spieler 2 aktuelle Punktzahl");
+    desktoptest::AddButton("Button7", "Setzen", kOff);
+    desktoptest::AddButton("Button8", "Sehen", kOff);
+    desktoptest::AddButton("Button9", "Passen", kOff);
+    desktoptest::AddCheckBox("CheckBox2", "Tauschen 2");
+    desktoptest::AddCheckBox("CheckBox3", "Tauschen 3");
+    desktoptest::AddCheckBox("CheckBox4", "Tauschen 4");
+    desktoptest::AddCheckBox("CheckBox5", "Tauschen 5");
+    desktoptest::AddButton("Button10", "Alle Tauschen", kOff);
+    desktoptest::AddCheckBox("Checkbox1", "Tauschen 1");
+    desktoptest::AddButton("Button11", "alle fertig", kOff);
+    desktoptest::AddButton("Button12", "Clear Kapital", kOn);
+    desktoptest::AddEdit("Edit18", "Pott");
+    desktoptest::AddLabel("Label17", "Pott");
+    desktoptest::AddEdit("Edit17", "Betrag");
+    desktoptest::AddLabel("Label16", "Betrag");
+    desktoptest::AddEdit("Edit19", "Aktueller Spieler");
+    desktoptest::AddLabel("Label18", "Aktueller Spieler");
+    desktoptest::AddEdit("Edit20", "HighScore 1");
+    desktoptest::AddLabel("Label19", "HighScore");
+    desktoptest::AddEdit("Edit21", "HighScore 2");
+    desktoptest::AddEdit("Edit22", "HighScore 3");
+    desktoptest::AddEdit("Edit23", "HighScore 4");
+    desktoptest::AddEdit("Edit24", "HighScore 5");
+    desktoptest::AddButton("Button13", "Exit", kOn);
+    desktoptest::AddButton("Button14", "Pause", kOn);
+}
+
+void DesktopKartentischTest::accessible()
+{
+    Tisch tisch;
+    TForm1 form(tisch);
+    QVERIFY(desktoptest::Activate(form));
+    desktoptest::CheckAccessible(form);
+}
+
+void DesktopKartentischTest::everyFieldIsNamed()
+{
+    Tisch tisch;
+    TForm1 form(tisch);
+    QStringList missing;
+    for (QWidget* w : form.findChildren<QWidget*>()) {
+        if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QCheckBox*>(w))
+            continue;
+        if (QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).isEmpty())
+            missing << w->objectName();
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(' ')));
+}
+
+void DesktopKartentischTest::windowNode()
+{
+    Tisch tisch;
+    TForm1 form(tisch);
+    desktoptest::CheckWindowNode(form, 62);
+}
+
+// A hand begun with Tab and Space only; the screen reader sees every switch.
+void DesktopKartentischTest::keyboardPlay()
+{
+    Tisch tisch;
+    TForm1 form(tisch);
+    QVERIFY(desktoptest::Activate(form));
+
+    QVERIFY(desktoptest::TabTo(QStringLiteral("Button12")));
+    desktoptest::PressSpace(); // "Clear Kapital"
+    QCOMPARE(formtest::Text(form, "Edit10"), QStringLiteral("1000"));
+    QCOMPARE(StatesOf(form, "Button12"), QString::fromLatin1(kOff));
+    // The focus went on with play, to the one button it enabled.
+    QCOMPARE(StatesOf(form, "Button3"), QStringLiteral("focusable focused"));
+    // The seats are out of the hand until "alle fertig": greyed, and told so.
+    QCOMPARE(StatesOf(form, "Label6"), QStringLiteral("disabled readonly"));
+    QCOMPARE(StatesOf(form, "Label11"), QString::fromLatin1(kLabel));
+
+    QVERIFY(desktoptest::TabTo(QStringLiteral("Button3")));
+    desktoptest::PressSpace(); // "Neue Karten"
+    QVERIFY(formtest::Find(form, "Button2").isEnabled());
+
+    QVERIFY(desktoptest::TabTo(QStringLiteral("Button2")));
+    desktoptest::PressSpace(); // "Spieler Nummer" shows seat 1's cards
+    QVERIFY(formtest::Text(form, "Edit1") != QStringLiteral("0"));
+
+    QVERIFY(desktoptest::TabTo(QStringLiteral("CheckBox3")));
+    desktoptest::PressSpace();
+    QVERIFY(formtest::Find<QCheckBox>(form, "CheckBox3").isChecked());
+    QCOMPARE(StatesOf(form, "CheckBox3"), QStringLiteral("focusable focused checkable checked"));
+    desktoptest::PressSpace();
+    QVERIFY(!formtest::Find<QCheckBox>(form, "CheckBox3").isChecked());
+    desktoptest::PressSpace();
+
+    QVERIFY(desktoptest::TabTo(QStringLiteral("Button4")));
+    desktoptest::PressSpace(); // "OK" stores the mark and moves on to seat 2
+    QCOMPARE(tisch.Tauschen[1][3], true);
+    QCOMPARE(formtest::Text(form, "Edit6"), QStringLiteral("2"));
+}
+
+// A whole hand with Tab, Shift+Tab and Space alone, the focus moved the
+// shorter way round each time: every seat looks at its cards, seat 1 marks
+// one, the exchange, the betting and the showdown, until the pot is paid.
+void DesktopKartentischTest::wholeHandByKeyboard()
+{
+    Tisch tisch;
+    TForm1 form(tisch);
+    SetTimeOfDayClock([] { return 45296789u; });
+    QVERIFY(desktoptest::Activate(form));
+    desktoptest::Keyboard keys;
+
+    QVERIFY(keys.Press("Button12")); // "Clear Kapital"
+    QVERIFY(keys.Press("Button3"));  // "Neue Karten"
+    for (int seat = 1; seat <= 4; ++seat) {
+        QVERIFY(keys.Press("Button2")); // "Spieler Nummer"
+        if (seat == 1)
+            QVERIFY(keys.Press("CheckBox2"));
+        QVERIFY(keys.Press("Button4")); // "OK"
+    }
+    QCOMPARE(formtest::Text(form, "Edit6"), QStringLiteral("1"));
+    QVERIFY(keys.Press("Button10")); // "Alle Tauschen"
+    QVERIFY(keys.Press("Button11")); // "alle fertig"
+    QVERIFY(keys.Press("Button7"));  // seat 1 "Setzen"
+    QVERIFY(keys.Press("Button9"));  // seat 2 "Passen"
+    QVERIFY(keys.Press("Button7"));  // seat 3 "Setzen"
+    QVERIFY(keys.Press("Button7"));  // seat 4 "Setzen"
+    QVERIFY(keys.Press("Button8"));  // seat 1 "Sehen": the showdown
+    QCOMPARE(formtest::Text(form, "Edit18"), QStringLiteral("13"));
+    QVERIFY(formtest::Find(form, "Button3").isEnabled());
+    // Seat 3's three tens take the pot (the same hand as the window test's).
+    const QStringList punkte{formtest::Text(form, "Edit10"), formtest::Text(form, "Edit16"),
+                             formtest::Text(form, "Edit13"), formtest::Text(form, "Edit15")};
+    QCOMPARE(punkte, (QStringList{"992", "999", "1011", "998"}));
+    // 115 where the focus fell to the next control in the chain whenever a
+    // handler disabled the focused button.
+    QCOMPARE(keys.presses(), 88);
+    SetTimeOfDayClock({});
+}
+
+void DesktopKartentischTest::fitsTheScreen()
+{
+    Tisch tisch;
+    TForm1 form(tisch);
+    desktoptest::CheckFitsScreen(form);
+}
+
+void DesktopKartentischTest::scale()
+{
+    Tisch tisch;
+    TForm1 form(tisch);
+    desktoptest::CheckScale(form);
+}
+
+void DesktopKartentischTest::captionsFit()
+{
+    Tisch tisch;
+    TForm1 form(tisch);
+    desktoptest::CheckCaptionsFit(form);
+}
+
+void DesktopKartentischTest::noOverlap()
+{
+    Tisch tisch;
+    TForm1 form(tisch);
+    desktoptest::CheckNoOverlap(form);
+}
+
+void DesktopKartentischTest::longestTexts_data()
+{
+    desktoptest::AddTextColumns();
+    // Points, stakes, the pot, the bet and the high scores are any signed
+    // 32-bit number. Ranks and seat numbers have at most two digits.
+    for (const char* edit : {"Edit9", "Edit14", "Edit11", "Edit12", "Edit10", "Edit16", "Edit13", "Edit15", "Edit18",
+                             "Edit17", "Edit20", "Edit21", "Edit22", "Edit23", "Edit24"})
+        desktoptest::AddText(edit, "-2147483648");
+}
+
+void DesktopKartentischTest::longestTexts()
+{
+    Tisch tisch;
+    TForm1 form(tisch);
+    desktoptest::CheckTextFits(form);
+}
+
+QTEST_MAIN(DesktopKartentischTest)
+#include "tst_desktop.moc"

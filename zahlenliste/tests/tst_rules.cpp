@@ -1,0 +1,120 @@
+#include "zahlenliste/rules.h"
+
+#include <QList>
+#include <QTest>
+
+#include <limits>
+
+using namespace zahlenliste;
+
+namespace {
+
+constexpr int kMax = std::numeric_limits<int>::max();
+constexpr int kMin = std::numeric_limits<int>::min();
+
+Listenzustand ZustandAus(const QList<int>& werte)
+{
+    Listenzustand zustand;
+    for (int i = 1; i <= Listenzustand::kAnzahl; ++i)
+        zustand.Liste[i] = werte.at(i - 1);
+    return zustand;
+}
+
+QList<int> Zehnmal(int wert) { return QList<int>(Listenzustand::kAnzahl, wert); }
+
+} // namespace
+
+class ListeTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void results_data();
+    void results();
+};
+
+void ListeTest::results_data()
+{
+    QTest::addColumn<QList<int>>("liste");
+    QTest::addColumn<QString>("mittelwert");
+    QTest::addColumn<QString>("maximum");
+    QTest::addColumn<QString>("minimum");
+    QTest::addColumn<QString>("vierzehn");
+    QTest::addColumn<QString>("gerade");
+    QTest::addColumn<QString>("sortiert");
+
+    QTest::newRow("ten zeros, as at start")
+        << Zehnmal(0) << "0" << "0, 0, 0" << "0" << "Nein" << "0, 0, 0, 0, 0, 0, 0, 0, 0, 0"
+        << "0, 0, 0, 0, 0, 0, 0, 0, 0, 0";
+    QTest::newRow("one to ten")
+        << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10} << "5.5" << "10, 9, 8" << "1" << "Nein"
+        << "2, 4, 6, 8, 10" << "1, 2, 3, 4, 5, 6, 7, 8, 9, 10";
+    QTest::newRow("first random fill")
+        << QList<int>{0, 3, 86, 20, 27, 67, 31, 16, 37, 42} << "32.9" << "86, 67, 42" << "0"
+        << "Nein" << "0, 86, 20, 16, 42" << "0, 3, 16, 20, 27, 31, 37, 42, 67, 86";
+    QTest::newRow("largest first")
+        << QList<int>{50, 1, 2, 3, 4, 5, 6, 7, 8, 9} << "9.5" << "50, 9, 8" << "1" << "Nein"
+        << "50, 2, 4, 6, 8" << "1, 2, 3, 4, 5, 6, 7, 8, 9, 50";
+    QTest::newRow("second largest first")
+        << QList<int>{50, 60, 1, 2, 3, 4, 5, 6, 7, 8} << "14.6" << "60, 50, 8" << "1" << "Nein"
+        << "50, 60, 2, 4, 6, 8" << "1, 2, 3, 4, 5, 6, 7, 8, 50, 60";
+    QTest::newRow("three nines")
+        << QList<int>{1, 9, 9, 9, 2, 3, 4, 5, 6, 7} << "5.5" << "9, 9, 9" << "1" << "Nein"
+        << "2, 4, 6" << "1, 2, 3, 4, 5, 6, 7, 9, 9, 9";
+    QTest::newRow("all sevens")
+        << Zehnmal(7) << "7" << "7, 7, 7" << "7" << "Nein" << ""
+        << "7, 7, 7, 7, 7, 7, 7, 7, 7, 7";
+    QTest::newRow("negative values")
+        << QList<int>{-3, -4, 0, 5, -1, 2, -8, 14, 3, 1} << "0.9" << "14, 5, 3" << "-8" << "Ja"
+        << "-4, 0, 2, -8, 14" << "-8, -4, -3, -1, 0, 1, 2, 3, 5, 14";
+    QTest::newRow("negative mean")
+        << QList<int>{0, 0, -5, 0, 0, 0, 0, 0, -6, 0} << "-1.1" << "0, 0, 0" << "-6" << "Nein"
+        << "0, 0, 0, 0, 0, 0, 0, -6, 0" << "-6, -5, 0, 0, 0, 0, 0, 0, 0, 0";
+    // Descending: the smallest entry needs all nine passes to reach the front.
+    QTest::newRow("descending, both extremes")
+        << QList<int>{kMax, 14, 9, 8, 7, 6, 5, 4, 3, kMin} << "5.5" << "2147483647, 14, 9"
+        << "-2147483648" << "Ja" << "14, 8, 6, 4, -2147483648"
+        << "-2147483648, 3, 4, 5, 6, 7, 8, 9, 14, 2147483647";
+    QTest::newRow("ten of the largest")
+        << Zehnmal(kMax) << "2147483647" << "2147483647, 2147483647, 2147483647" << "2147483647"
+        << "Nein" << ""
+        << "2147483647, 2147483647, 2147483647, 2147483647, 2147483647, 2147483647, 2147483647, "
+           "2147483647, 2147483647, 2147483647";
+    QTest::newRow("ten of the smallest")
+        << Zehnmal(kMin) << "-2147483648" << "-2147483648, -2147483648, -2147483648"
+        << "-2147483648" << "Nein"
+        << "-2147483648, -2147483648, -2147483648, -2147483648, -2147483648, -2147483648, "
+           "-2147483648, -2147483648, -2147483648, -2147483648"
+        << "-2147483648, -2147483648, -2147483648, -2147483648, -2147483648, -2147483648, "
+           "-2147483648, -2147483648, -2147483648, -2147483648";
+    QTest::newRow("tenths near the top")
+        << QList<int>{kMax, kMax, kMax, kMax, kMax - 1, kMax, kMax, kMax, kMax, kMax}
+        << "2147483646.9" << "2147483647, 2147483647, 2147483647" << "2147483646" << "Nein"
+        << "2147483646"
+        << "2147483646, 2147483647, 2147483647, 2147483647, 2147483647, 2147483647, 2147483647, "
+           "2147483647, 2147483647, 2147483647";
+}
+
+void ListeTest::results()
+{
+    QFETCH(QList<int>, liste);
+    QFETCH(QString, mittelwert);
+    QFETCH(QString, maximum);
+    QFETCH(QString, minimum);
+    QFETCH(QString, vierzehn);
+    QFETCH(QString, gerade);
+    QFETCH(QString, sortiert);
+
+    Listenzustand zustand = ZustandAus(liste);
+    QCOMPARE(QString::fromStdString(Mittelwert(zustand)), mittelwert);
+    QCOMPARE(QString::fromStdString(Maximum(zustand)), maximum);
+    QCOMPARE(QString::fromStdString(Minimum(zustand)), minimum);
+    QCOMPARE(QString::fromStdString(VierzehnInListe(zustand)), vierzehn);
+    QCOMPARE(QString::fromStdString(GeradeZahlen(zustand)), gerade);
+
+    Sortieren(zustand);
+    QCOMPARE(QString::fromStdString(ListenText(zustand)), sortiert);
+    QCOMPARE(zustand.Liste[0], 0);
+}
+
+QTEST_APPLESS_MAIN(ListeTest)
+#include "tst_rules.moc"
