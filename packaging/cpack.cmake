@@ -29,9 +29,10 @@ Zahlenliste keeps a list of ten whole numbers and shows its mean, the three
 largest values, the minimum, the even numbers and the sorted list.]=])
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-qpa-plugins")
-# Native windows on a Wayland desktop; without it the programs run through
-# XWayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# Native windows on a Wayland desktop (without it the programs run through
+# XWayland), and the toolkit's own texts (context menus, the error box's
+# button) in the desktop's language (without them they stay English).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)
