@@ -1,4 +1,4 @@
-# kt_add_program(<name> [FOLDER <folder>] [DEFINITIONS <definitions>...]
+# kt_add_program(<name> [GAME] [FOLDER <folder>] [DEFINITIONS <definitions>...]
 #                [TESTS <test>...])
 #
 # Declares one program of the folder it is called from. The folder has the
@@ -13,14 +13,17 @@
 # others the window and the shared test helpers; desktop runs again at the
 # scale factors 1.5 and 2, and at 2 on a 1280x800 screen.
 #
-# It also makes the smoke test and the start without a display, and installs the executable with its desktop
-# entry, AppStream metainfo and hicolor icons, all named by the program's
-# application id, from packaging/desktop/<name>.desktop.in,
-# packaging/metainfo/<name>.metainfo.xml.in and packaging/icons/.
+# It also makes the smoke test and the start without a display, and installs
+# the executable with its desktop entry, AppStream metainfo and hicolor icons,
+# all named by the program's application id, from
+# packaging/desktop/<name>.desktop.in, packaging/metainfo/<name>.metainfo.xml.in
+# and packaging/icons/, and its manual page, packaging/man/<name>.<section>.in.
+# A GAME goes to KT_INSTALL_GAMESDIR with its page in section 6; any other
+# program to bin/, section 1.
 set(KT_ICON_SIZES 16 22 24 32 48 64 128 256)
 
 function(kt_add_program name)
-    cmake_parse_arguments(ARG "" "FOLDER" "DEFINITIONS;TESTS" ${ARGN})
+    cmake_parse_arguments(ARG "GAME" "FOLDER" "DEFINITIONS;TESTS" ${ARGN})
     if(NOT ARG_FOLDER)
         set(ARG_FOLDER ${name})
     endif()
@@ -51,7 +54,24 @@ function(kt_add_program name)
 
     add_executable(${name} ${src}/main.cpp ${qrc})
     target_link_libraries(${name} PRIVATE ${name}_window)
-    install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    if(ARG_GAME)
+        install(TARGETS ${name} RUNTIME DESTINATION ${KT_INSTALL_GAMESDIR})
+        set(section 6)
+    else()
+        install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+        set(section 1)
+    endif()
+
+    # The manual page, compressed as Debian wants it (gzip -9n: no name and
+    # no time stored, so every build gives the same bytes).
+    set(page ${PROJECT_BINARY_DIR}/packaging/man/${name}.${section})
+    configure_file(${PROJECT_SOURCE_DIR}/packaging/man/${name}.${section}.in ${page} @ONLY)
+    add_custom_command(OUTPUT ${page}.gz
+        COMMAND gzip -9nkf ${page}
+        DEPENDS ${page}
+        VERBATIM)
+    add_custom_target(${name}_manual ALL DEPENDS ${page}.gz)
+    install(FILES ${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section})
 
     if(BUILD_TESTING)
         kt_add_smoke_test(${name})

@@ -4,13 +4,17 @@
 # back to and the toolkit's platform plugins.
 set(CPACK_PACKAGE_NAME kartentisch)
 set(CPACK_PACKAGE_VENDOR "Kartentisch-Team")
-set(CPACK_PACKAGE_CONTACT "Kartentisch-Team")
+# The Maintainer field: KT_PACKAGE_MAINTAINER, which a packager sets.
+set(CPACK_PACKAGE_CONTACT "${KT_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "four small card and number programs with German captions")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# Three of the four programs are card games, installed in /usr/games; the
+# number list beside them is no game and stays in /usr/bin (see the lintian
+# overrides).
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The long description; the summary above becomes its first line.
@@ -25,9 +29,10 @@ Zahlenliste keeps a list of ten whole numbers and shows its mean, the three
 largest values, the minimum, the even numbers and the sorted list.]=])
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-qpa-plugins")
-# Native windows on a Wayland desktop; without it the programs run through
-# XWayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# Native windows on a Wayland desktop (without it the programs run through
+# XWayland), and the toolkit's own texts (context menus, the error box's
+# button) in the desktop's language (without them they stay English).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)
