@@ -1,9 +1,12 @@
 // Checks of a window as the desktop meets it, shared by the tests of the four
-// programs: the accessibility tree, the keyboard, the fit of every text at
-// the scale the test runs at, and the program's icon and desktop entry.
+// programs: the accessibility tree and the descriptions it says as play goes
+// on, the keyboard, the fit of every text at the scale the test runs at, and
+// the program's icon and desktop entry.
 //
-//   void accessible_data() { desktoptest::AddAccessibleColumns(); desktoptest::AddAccessible(...); ... }
-//   void accessible()      { desktoptest::CheckAccessible(form); }
+//   void accessible_data()   { desktoptest::AddAccessibleColumns(); desktoptest::AddAccessible(...); ... }
+//   void accessible()        { desktoptest::CheckAccessible(form); }
+//   void descriptions_data() { desktoptest::AddDescriptionColumns(); desktoptest::AddDescriptions(...); ... }
+//   void descriptions()      { desktoptest::CheckDescriptions(form); }
 #pragma once
 
 #include <QAccessible>
