@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
@@ -16,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSet>
 #include <QStyle>
 #include <QTranslator>
 
@@ -186,6 +189,36 @@ void LoadToolkitTranslations()
         delete translator;
 }
 
+// The forms started so far, each until its destruction begins.
+QSet<const QObject*>& StartedForms()
+{
+    static QSet<const QObject*> forms;
+    return forms;
+}
+
+// A started form is a window to assistive technology, named by its caption;
+// the toolkit makes a plain widget a client area. A form being destroyed
+// gets no interface: its destructor still sends events after the cache has
+// let go of it.
+QAccessibleInterface* FormInterface(const QString& /*className*/, QObject* object)
+{
+    if (!StartedForms().contains(object))
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+}
+
+void StartAccessibleWindow(QWidget& form)
+{
+    if (StartedForms().contains(&form))
+        return;
+    StartedForms().insert(&form);
+    QObject::connect(&form, &QObject::destroyed, [](QObject* gone) { StartedForms().remove(gone); });
+    // An interface asked for while the form was made (a screen reader is
+    // told of its caption) is the toolkit's; the next one is ours.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&form); made && made->role() != QAccessible::Window)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
 void StartApplication()
 {
     // Once per application object: the look and the identity are its own.
@@ -196,6 +229,7 @@ void StartApplication()
     ApplyLook();
     ApplyDesktopIdentity();
     LoadToolkitTranslations();
+    QAccessible::installFactory(FormInterface);
 }
 
 } // namespace
@@ -290,6 +324,7 @@ QWidget& ClientOf(QWidget& form)
 void StartWindow(QWidget& form)
 {
     StartApplication();
+    StartAccessibleWindow(form);
     ApplyBackground(form);
     for (QWidget* control : form.findChildren<QWidget*>())
         ApplyBackground(*control);

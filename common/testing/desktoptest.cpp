@@ -1,6 +1,7 @@
 #include "desktoptest.h"
 
 #include "common/form.h"
+#include "formtest.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -37,8 +38,20 @@ QString StatesOf(QAccessible::State state)
     return words.join(QLatin1Char(' '));
 }
 
+namespace {
+
+// The labels of the current table, by the field each stands for.
+QMultiMap<QString, QString>& LabelsOfFields()
+{
+    static QMultiMap<QString, QString> labels;
+    return labels;
+}
+
+} // namespace
+
 void AddAccessibleColumns()
 {
+    LabelsOfFields().clear();
     QTest::addColumn<QString>("object");
     QTest::addColumn<QAccessible::Role>("role");
     QTest::addColumn<QString>("name");
@@ -51,8 +64,15 @@ void AddAccessible(const char* object, QAccessible::Role role, const char* name,
                           << QString::fromLatin1(states);
 }
 
-void AddLabel(const char* object, const char* name)
+void AddWindow(const char* object, const char* name, const char* states)
 {
+    AddAccessible(object, QAccessible::Window, name, states);
+}
+
+void AddLabel(const char* object, const char* name, const char* field)
+{
+    if (field)
+        LabelsOfFields().insert(QString::fromLatin1(field), QString::fromLatin1(object));
     AddAccessible(object, QAccessible::StaticText, name, "readonly");
 }
 
@@ -90,6 +110,16 @@ QList<QWidget*> Controls(const QWidget& form)
     return common::ClientOf(const_cast<QWidget&>(form)).findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
 }
 
+// The object names of the other ends of relations, sorted.
+QStringList ObjectsOf(const QList<QPair<QAccessibleInterface*, QAccessible::Relation>>& relations)
+{
+    QStringList objects;
+    for (const auto& [other, relation] : relations)
+        objects << (other && other->object() ? other->object()->objectName() : QStringLiteral("?"));
+    objects.sort();
+    return objects;
+}
+
 } // namespace
 
 void CheckAccessible(QWidget& form)
@@ -99,11 +129,64 @@ void CheckAccessible(QWidget& form)
     QFETCH(QString, name);
     QFETCH(QString, states);
 
-    QAccessibleInterface* control = ChildNamed(form, object);
+    QAccessibleInterface* control =
+        object == form.objectName() ? QAccessible::queryAccessibleInterface(&form) : ChildNamed(form, object);
     QVERIFY2(control, qPrintable(object));
     QCOMPARE(control->role(), role);
     QCOMPARE(control->text(QAccessible::Name), name);
     QCOMPARE(StatesOf(control->state()), states);
+
+    QStringList labels = LabelsOfFields().values(object);
+    labels.sort();
+    QCOMPARE(ObjectsOf(control->relations(QAccessible::Label)), labels);
+    const QString field = LabelsOfFields().key(object);
+    QCOMPARE(ObjectsOf(control->relations(QAccessible::Labelled)), field.isEmpty() ? QStringList() : QStringList{field});
+}
+
+void AddDescriptionColumns()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<Descriptions>("descriptions");
+}
+
+void AddDescriptions(const char* phase, const QStringList& clicks, const Descriptions& descriptions)
+{
+    QTest::newRow(phase) << clicks << descriptions;
+}
+
+Descriptions Describe(const QStringList& objects, const char* description)
+{
+    Descriptions descriptions;
+    for (const QString& object : objects)
+        descriptions.insert(object, QString::fromUtf8(description));
+    return descriptions;
+}
+
+void CheckDescriptions(QWidget& form)
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(Descriptions, descriptions);
+    formtest::ErrorBoxRecorder boxes;
+    for (const QString& click : clicks) {
+        QVERIFY2(formtest::Find(form, click).isEnabled(), qPrintable(click + QStringLiteral(" is disabled")));
+        formtest::Click(form, click);
+    }
+    QVERIFY2(boxes.count() == 0, qPrintable(boxes.last().text));
+
+    QList<QAccessibleInterface*> nodes{QAccessible::queryAccessibleInterface(&form)};
+    for (QWidget* control : Controls(form))
+        nodes << QAccessible::queryAccessibleInterface(control);
+    QStringList faults;
+    for (QAccessibleInterface* node : nodes) {
+        const QString object = node->object()->objectName();
+        const QString said = node->text(QAccessible::Description);
+        if (said != descriptions.value(object))
+            faults << QStringLiteral("%1 says \"%2\", not \"%3\"").arg(object, said, descriptions.value(object));
+    }
+    for (const QString& object : descriptions.keys())
+        if (!form.findChild<QWidget*>(object))
+            faults << object + QStringLiteral(" is missing");
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 void CheckWindowNode(QWidget& form, int controls)

@@ -1,13 +1,18 @@
 // Checks of a window as the desktop meets it, shared by the tests of the four
-// programs: the accessibility tree, the keyboard, the fit of every text at
-// the scale the test runs at, and the program's icon and desktop entry.
+// programs: the accessibility tree and the descriptions it says as play goes
+// on, the keyboard, the fit of every text at the scale the test runs at, and
+// the program's icon and desktop entry.
 //
-//   void accessible_data() { desktoptest::AddAccessibleColumns(); desktoptest::AddAccessible(...); ... }
-//   void accessible()      { desktoptest::CheckAccessible(form); }
+//   void accessible_data()   { desktoptest::AddAccessibleColumns(); desktoptest::AddAccessible(...); ... }
+//   void accessible()        { desktoptest::CheckAccessible(form); }
+//   void descriptions_data() { desktoptest::AddDescriptionColumns(); desktoptest::AddDescriptions(...); ... }
+//   void descriptions()      { desktoptest::CheckDescriptions(form); }
 #pragma once
 
 #include <QAccessible>
+#include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 namespace desktoptest {
@@ -21,15 +26,33 @@ void AddAccessibleColumns();
 // One control: its object name, its role, the name a screen reader reads
 // out, and its states.
 void AddAccessible(const char* object, QAccessible::Role role, const char* name, const char* states);
+// The window itself, by its object name: a frame named by its caption.
+void AddWindow(const char* object, const char* name, const char* states = "");
 // Rows of the usual kinds, with the states a control of that kind has at
-// start unless others are given.
-void AddLabel(const char* object, const char* name);
+// start unless others are given. A label that stands for a field names it:
+// the label is a label for that field, and the field is labelled by it and
+// by no label that names another field.
+void AddLabel(const char* object, const char* name, const char* field = nullptr);
 void AddEdit(const char* object, const char* name, const char* states = "focusable editable");
 void AddButton(const char* object, const char* name, const char* states = "focusable");
 void AddCheckBox(const char* object, const char* name);
 // Checks the control of the current row, found through the window's
-// accessibility tree, not through the widget.
+// accessibility tree, not through the widget: its role, name and states,
+// the labels it is labelled by, and for a label the field it labels.
 void CheckAccessible(QWidget& form);
+
+// What a screen reader says besides names, states and texts: the
+// descriptions, by object name, of the window and its controls after the
+// buttons named are clicked in turn on a fresh window. Every other control
+// has none.
+using Descriptions = QMap<QString, QString>;
+void AddDescriptionColumns();
+void AddDescriptions(const char* phase, const QStringList& clicks, const Descriptions& descriptions);
+// The same description for each of the controls.
+Descriptions Describe(const QStringList& objects, const char* description);
+// Plays the clicks of the current row on the form, each on an enabled
+// button and without an error box, and checks every description.
+void CheckDescriptions(QWidget& form);
 
 // The window's own node: a window named "Form1" whose children are exactly
 // its controls, each one found again by its widget.

@@ -2,6 +2,7 @@
 #include "common/runtime.h"
 #include "formtest.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -50,6 +51,8 @@ private slots:
     void initTestCase() { common::ApplyLook(); }
     void clickErrorShowsBoxAndWindowRunsOn();
     void realBoxIsPlainTextWithErrorIcon();
+    void errorBoxIsHeard();
+    void startedFormIsAWindow();
     void enterPressesTheFocusedButton_data();
     void enterPressesTheFocusedButton();
     void startPlacesTheFrameAndKeepsTheLayoutsSize();
@@ -92,6 +95,104 @@ void FormTest::realBoxIsPlainTextWithErrorIcon()
     });
     common::ShowErrorBox(QStringLiteral("title"), QStringLiteral("<i>text</i>."));
     QCOMPARE(seen, QStringLiteral("title|<i>text</i>."));
+}
+
+namespace {
+
+// The accessible nodes under `node`, depth first.
+QList<QAccessibleInterface*> Descendants(QAccessibleInterface* node)
+{
+    QList<QAccessibleInterface*> found;
+    for (int i = 0; node && i < node->childCount(); ++i) {
+        if (QAccessibleInterface* child = node->child(i)) {
+            found << child;
+            found << Descendants(child);
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+// The box a failed handler shows, as a screen reader meets it: an alert or
+// dialog whose message is read out, closed with its OK button pressed
+// through the accessibility interface.
+void FormTest::errorBoxIsHeard()
+{
+    FailingForm form;
+    form.input = "x";
+    const QString message = QStringLiteral("'x' ist kein gültiger Integerwert.");
+    QAccessible::Role role = QAccessible::NoRole;
+    QString title;
+    QStringList heard;
+    QStringList buttons;
+    bool pressed = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        QAccessibleInterface* node = box ? QAccessible::queryAccessibleInterface(box) : nullptr;
+        if (!node)
+            return;
+        role = node->role();
+        title = node->text(QAccessible::Name);
+        heard << node->text(QAccessible::Value) << node->text(QAccessible::Description);
+        QAccessibleInterface* ok = nullptr;
+        for (QAccessibleInterface* child : Descendants(node)) {
+            if (child->role() == QAccessible::StaticText)
+                heard << child->text(QAccessible::Name) << child->text(QAccessible::Value);
+            if (child->role() == QAccessible::Button && !child->state().invisible) {
+                buttons << child->text(QAccessible::Name);
+                ok = child;
+            }
+        }
+        if (buttons.size() == 1 && ok->actionInterface() &&
+            ok->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction())) {
+            ok->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            pressed = true;
+        }
+    });
+    // Whatever the checks find, the box does not stay open.
+    QTimer::singleShot(100, [] {
+        if (QWidget* box = QApplication::activeModalWidget())
+            box->close();
+    });
+    QTest::mouseClick(form.button, Qt::LeftButton);
+
+    QVERIFY2(role == QAccessible::AlertMessage || role == QAccessible::Dialog, qPrintable(QString::number(role)));
+    QCOMPARE(title, QStringLiteral("tst_form"));
+    QVERIFY2(heard.contains(message), qPrintable(heard.join(QLatin1Char('|'))));
+    QCOMPARE(buttons, QStringList{QStringLiteral("OK")});
+    QVERIFY(pressed);
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(form.after, 0);
+}
+
+// Asked for while the form is made and again once it is started, the form's
+// node is the toolkit's client area first, then a window named by its
+// caption; destroyed, it leaves none behind.
+void FormTest::startedFormIsAWindow()
+{
+    auto form = std::make_unique<QWidget>();
+    form->setWindowTitle(QStringLiteral("Form1"));
+    form->setProperty("framePosition", QPoint(0, 0));
+    QCOMPARE(QAccessible::queryAccessibleInterface(form.get())->role(), QAccessible::Client);
+    common::StartWindow(*form);
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Form1"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(form.get()), window);
+
+    // A control of the form stays what it is.
+    auto* child = new QWidget(form.get());
+    QCOMPARE(QAccessible::queryAccessibleInterface(child)->role(), QAccessible::Client);
+    QCOMPARE(QAccessible::queryAccessibleInterface(child)->parent(), window);
+
+    const QAccessible::Id id = QAccessible::uniqueId(window);
+    form->show();
+    form.reset();
+    QVERIFY(!QAccessible::accessibleInterface(id));
+    // Another top-level widget, maybe at the same address, is not started.
+    QWidget other;
+    QCOMPARE(QAccessible::queryAccessibleInterface(&other)->role(), QAccessible::Client);
 }
 
 void FormTest::enterPressesTheFocusedButton_data()

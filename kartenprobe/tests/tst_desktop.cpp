@@ -19,6 +19,8 @@ private slots:
 
     void accessible_data();
     void accessible();
+    void descriptions_data();
+    void descriptions();
     void windowNode();
     void keyboardUse();
 
@@ -37,16 +39,19 @@ void DesktopTest::accessible_data()
 {
     desktoptest::AddAccessibleColumns();
     // Both programs show the same controls, all enabled, with the focus in
-    // the first card field at start.
-    desktoptest::AddLabel("Label1", "Karte 1");
+    // the first card field at start. Each label labels the field beside it;
+    // a column's heading labels its first field, the others carry it in
+    // their names.
+    desktoptest::AddWindow("Form1", "Form1");
+    desktoptest::AddLabel("Label1", "Karte 1", "Edit1");
     desktoptest::AddEdit("Edit1", "Karte 1", "focusable focused editable");
-    desktoptest::AddLabel("Label2", "Karte 2");
+    desktoptest::AddLabel("Label2", "Karte 2", "Edit2");
     desktoptest::AddEdit("Edit2", "Karte 2");
-    desktoptest::AddLabel("Label3", "Karte 3");
+    desktoptest::AddLabel("Label3", "Karte 3", "Edit3");
     desktoptest::AddEdit("Edit3", "Karte 3");
-    desktoptest::AddLabel("Label4", "Karte 4");
+    desktoptest::AddLabel("Label4", "Karte 4", "Edit4");
     desktoptest::AddEdit("Edit4", "Karte 4");
-    desktoptest::AddLabel("Label5", "Karte 5");
+    desktoptest::AddLabel("Label5", "Karte 5", "Edit5");
     desktoptest::AddEdit("Edit5", "Karte 5");
     desktoptest::AddButton("Button2", "Spieler Nummer");
     desktoptest::AddEdit("Edit6", "Spielernummer");
@@ -57,28 +62,28 @@ void DesktopTest::accessible_data()
     desktoptest::AddEdit("Edit8", "Bewertung");
     desktoptest::AddButton("Button3", "Neue Karten");
     desktoptest::AddButton("Button1", "Button1");
-    desktoptest::AddLabel("Label10", "gesetzte Punktzahl");
-    desktoptest::AddLabel("Label15", "aktuelle Punktzahl");
-    desktoptest::AddLabel("Label6", "Spieler 1");
+    desktoptest::AddLabel("Label10", "gesetzte Punktzahl", "Edit9");
+    desktoptest::AddLabel("Label15", "aktuelle Punktzahl", "Edit10");
+    desktoptest::AddLabel("Label6", "Spieler 1", "Edit9");
     desktoptest::AddEdit("Edit9", "Spieler 1 gesetzte Punktzahl");
-    desktoptest::AddLabel("Label7", "Spieler 2");
+    desktoptest::AddLabel("Label7", "Spieler 2", "Edit14");
     desktoptest::AddEdit("Edit14", "Spieler 2 gesetzte Punktzahl");
-    desktoptest::AddLabel("Label8", "Spieler 3");
+    desktoptest::AddLabel("Label8", "Spieler 3", "Edit11");
     desktoptest::AddEdit("Edit11", "Spieler 3 gesetzte Punktzahl");
-    desktoptest::AddLabel("Label9", "Spieler 4");
+    desktoptest::AddLabel("Label9", "Spieler 4", "Edit12");
     desktoptest::AddEdit("Edit12", "Spieler 4 gesetzte Punktzahl");
-    desktoptest::AddLabel("Label11", "Spieler 1");
+    desktoptest::AddLabel("Label11", "Spieler 1", "Edit10");
     desktoptest::AddEdit("Edit10", "Spieler 1 aktuelle Punktzahl");
-    desktoptest::AddLabel("Label12", "Spieler 2");
+    desktoptest::AddLabel("Label12", "Spieler 2", "Edit16");
     desktoptest::AddEdit("Edit16", "Spieler 2 aktuelle Punktzahl");
-    desktoptest::AddLabel("Label13", "Spieler 3");
+    desktoptest::AddLabel("Label13", "Spieler 3", "Edit13");
     desktoptest::AddEdit("Edit13", "Spieler 3 aktuelle Punktzahl");
-    desktoptest::AddLabel("Label14", "Spieler 4");
+    desktoptest::AddLabel("Label14", "Spieler 4", "Edit15");
     desktoptest::AddEdit("Edit15", "Spieler 4 aktuelle Punktzahl");
     desktoptest::AddButton("Button7", "Setzen");
     desktoptest::AddButton("Button8", "Sehen");
     desktoptest::AddButton("Button9", "Passen");
-    desktoptest::AddLabel("Label16", "Aktueller Betrag");
+    desktoptest::AddLabel("Label16", "Aktueller Betrag", "Edit17");
     desktoptest::AddEdit("Edit17", "Aktueller Betrag");
 }
 
@@ -94,6 +99,29 @@ void DesktopTest::accessible()
     QFETCH(QString, name);
     if (role == QAccessible::EditableText)
         QCOMPARE(formtest::Find<QLineEdit>(form, object).accessibleName(), name);
+}
+
+void DesktopTest::descriptions_data()
+{
+    desktoptest::AddDescriptionColumns();
+    // The controls that do nothing say so, whatever is played.
+    auto ohneFunktion = desktoptest::Describe({"Edit9", "Edit14", "Edit11", "Edit12", "Edit10", "Edit16", "Edit13",
+                                               "Edit15", "Edit17", "Button7", "Button8", "Button9", "Button1"},
+                                              "ohne Funktion");
+#if !KARTENPROBE_MIT_BEWERTUNG
+    ohneFunktion.insert(desktoptest::Describe({"Button5", "Edit7", "Button6", "Edit8"}, "ohne Funktion"));
+#endif
+    desktoptest::AddDescriptions("start", {}, ohneFunktion);
+    desktoptest::AddDescriptions("dealt and shown", {"Button3", "Button2"}, ohneFunktion);
+    desktoptest::AddDescriptions("judged and hidden", {"Button3", "Button2", "Button5", "Button6", "Button4"},
+                                 ohneFunktion);
+}
+
+void DesktopTest::descriptions()
+{
+    kartenprobe::Zustand zustand;
+    kartenprobe::TForm1 form{zustand};
+    desktoptest::CheckDescriptions(form);
 }
 
 void DesktopTest::windowNode()

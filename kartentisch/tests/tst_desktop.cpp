@@ -32,6 +32,8 @@ class DesktopKartentischTest : public QObject {
 private slots:
     void accessible_data();
     void accessible();
+    void descriptions_data();
+    void descriptions();
     void everyFieldIsNamed();
     void windowNode();
     void keyboardPlay();
@@ -51,16 +53,19 @@ private slots:
 void DesktopKartentischTest::accessible_data()
 {
     desktoptest::AddAccessibleColumns();
-    // The window at start, with the focus in the first card field.
-    desktoptest::AddLabel("Label1", "Karte 1");
+    // The window at start, with the focus in the first card field. Each
+    // label labels the field beside it; a column's heading labels its first
+    // field, the others carry it in their names.
+    desktoptest::AddWindow("Form1", "Form1");
+    desktoptest::AddLabel("Label1", "Karte 1", "Edit1");
     desktoptest::AddEdit("Edit1", "Karte 1", "focusable focused editable");
-    desktoptest::AddLabel("Label2", "Karte 2");
+    desktoptest::AddLabel("Label2", "Karte 2", "Edit2");
     desktoptest::AddEdit("Edit2", "Karte 2");
-    desktoptest::AddLabel("Label3", "Karte 3");
+    desktoptest::AddLabel("Label3", "Karte 3", "Edit3");
     desktoptest::AddEdit("Edit3", "Karte 3");
-    desktoptest::AddLabel("Label4", "Karte 4");
+    desktoptest::AddLabel("Label4", "Karte 4", "Edit4");
     desktoptest::AddEdit("Edit4", "Karte 4");
-    desktoptest::AddLabel("Label5", "Karte 5");
+    desktoptest::AddLabel("Label5", "Karte 5", "Edit5");
     desktoptest::AddEdit("Edit5", "Karte 5");
     desktoptest::AddButton("Button2", "Spieler Nummer", kOff);
     desktoptest::AddEdit("Edit6", "Spielernummer");
@@ -71,23 +76,23 @@ void DesktopKartentischTest::accessible_data()
     desktoptest::AddEdit("Edit7", "Sieger");
     desktoptest::AddButton("Button6", "Bewerte", kOff);
     desktoptest::AddEdit("Edit8", "Bewertung");
-    desktoptest::AddLabel("Label6", "Spieler 1");
+    desktoptest::AddLabel("Label6", "Spieler 1", "Edit9");
     desktoptest::AddEdit("Edit9", "Spieler 1 gesetzte Punktzahl");
-    desktoptest::AddLabel("Label7", "Spieler 2");
-    desktoptest::AddLabel("Label8", "Spieler 3");
+    desktoptest::AddLabel("Label7", "Spieler 2", "Edit14");
+    desktoptest::AddLabel("Label8", "Spieler 3", "Edit11");
     desktoptest::AddEdit("Edit11", "Spieler 3 gesetzte Punktzahl");
-    desktoptest::AddLabel("Label9", "Spieler 4");
+    desktoptest::AddLabel("Label9", "Spieler 4", "Edit12");
     desktoptest::AddEdit("Edit12", "Spieler 4 gesetzte Punktzahl");
-    desktoptest::AddLabel("Label10", "gesetzte Punktzahl");
+    desktoptest::AddLabel("Label10", "gesetzte Punktzahl", "Edit9");
     desktoptest::AddEdit("Edit14", "Spieler 2 gesetzte Punktzahl");
-    desktoptest::AddLabel("Label11", "Spieler 1");
+    desktoptest::AddLabel("Label11", "Spieler 1", "Edit10");
     desktoptest::AddEdit("Edit10", "Spieler 1 aktuelle Punktzahl");
-    desktoptest::AddLabel("Label12", "Spieler 2");
-    desktoptest::AddLabel("Label13", "Spieler 3");
+    desktoptest::AddLabel("Label12", "Spieler 2", "Edit16");
+    desktoptest::AddLabel("Label13", "Spieler 3", "Edit13");
     desktoptest::AddEdit("Edit13", "Spieler 3 aktuelle Punktzahl");
-    desktoptest::AddLabel("Label14", "Spieler 4");
+    desktoptest::AddLabel("Label14", "Spieler 4", "Edit15");
     desktoptest::AddEdit("Edit15", "Spieler 4 aktuelle Punktzahl");
-    desktoptest::AddLabel("Label15", "aktuelle Punktzahl");
+    desktoptest::AddLabel("Label15", "aktuelle Punktzahl", "Edit10");
     desktoptest::AddEdit("Edit16", "Spieler 2 aktuelle Punktzahl");
     desktoptest::AddButton("Button7", "Setzen", kOff);
     desktoptest::AddButton("Button8", "Sehen", kOff);
@@ -101,13 +106,13 @@ void DesktopKartentischTest::accessible_data()
     desktoptest::AddButton("Button11", "alle fertig", kOff);
     desktoptest::AddButton("Button12", "Clear Kapital", kOn);
     desktoptest::AddEdit("Edit18", "Pott");
-    desktoptest::AddLabel("Label17", "Pott");
+    desktoptest::AddLabel("Label17", "Pott", "Edit18");
     desktoptest::AddEdit("Edit17", "Betrag");
-    desktoptest::AddLabel("Label16", "Betrag");
+    desktoptest::AddLabel("Label16", "Betrag", "Edit17");
     desktoptest::AddEdit("Edit19", "Aktueller Spieler");
-    desktoptest::AddLabel("Label18", "Aktueller Spieler");
+    desktoptest::AddLabel("Label18", "Aktueller Spieler", "Edit19");
     desktoptest::AddEdit("Edit20", "HighScore 1");
-    desktoptest::AddLabel("Label19", "HighScore");
+    desktoptest::AddLabel("Label19", "HighScore", "Edit20");
     desktoptest::AddEdit("Edit21", "HighScore 2");
     desktoptest::AddEdit("Edit22", "HighScore 3");
     desktoptest::AddEdit("Edit23", "HighScore 4");
@@ -122,6 +127,40 @@ void DesktopKartentischTest::accessible()
     TForm1 form(tisch);
     QVERIFY(desktoptest::Activate(form));
     desktoptest::CheckAccessible(form);
+}
+
+void DesktopKartentischTest::descriptions_data()
+{
+    desktoptest::AddDescriptionColumns();
+    const auto verdeckt = desktoptest::Describe({"Edit1", "Edit2", "Edit3", "Edit4", "Edit5"}, "verdeckt");
+    auto seat1Passed = verdeckt;
+    seat1Passed.insert(desktoptest::Describe({"Label6", "Edit9"}, "ausgestiegen"));
+    const QStringList dealt{"Button12", "Button3"};
+    const QStringList betting = dealt + QStringList{"Button10", "Button11"};
+
+    // The card fields show "0" for a hidden card, before the first deal too.
+    desktoptest::AddDescriptions("start", {}, verdeckt);
+    desktoptest::AddDescriptions("dealt", dealt, verdeckt);
+    desktoptest::AddDescriptions("shown", dealt + QStringList{"Button2"}, {});
+    desktoptest::AddDescriptions("hidden again", dealt + QStringList{"Button2", "Button4"}, verdeckt);
+    // A seat that passed is out of the hand until the next one begins, as
+    // long as its label is greyed. Seat 1 passes, seat 2 bets, seat 3 sees:
+    // the hand is over.
+    desktoptest::AddDescriptions("betting", betting, verdeckt);
+    desktoptest::AddDescriptions("seat 1 passed", betting + QStringList{"Button9"}, seat1Passed);
+    desktoptest::AddDescriptions("hand over", betting + QStringList{"Button9", "Button7", "Button8"}, seat1Passed);
+    desktoptest::AddDescriptions("new cards", betting + QStringList{"Button9", "Button7", "Button8", "Button3"},
+                                 seat1Passed);
+    desktoptest::AddDescriptions("next hand",
+                                 betting + QStringList{"Button9", "Button7", "Button8", "Button3", "Button10", "Button11"},
+                                 verdeckt);
+}
+
+void DesktopKartentischTest::descriptions()
+{
+    Tisch tisch;
+    TForm1 form(tisch);
+    desktoptest::CheckDescriptions(form);
 }
 
 void DesktopKartentischTest::everyFieldIsNamed()

@@ -70,6 +70,8 @@ private slots:
     void payout();
     void betting_data();
     void betting();
+    void ausgestiegen_data();
+    void ausgestiegen();
     void clearKapitalAndAnte();
     void openerRotates();
     void highScores();
@@ -348,6 +350,32 @@ void TischTest::betting()
         QCOMPARE(t.Einsatz[sitz], einsatz[sitz - 1]);
         QCOMPARE(t.Kapital[sitz], 1000 - einsatz[sitz - 1]);
     }
+}
+
+void TischTest::ausgestiegen_data()
+{
+    // The seats in the hand, as "1011"; the seats that have left it.
+    QTest::addColumn<QString>("imSpiel");
+    QTest::addColumn<QList<int>>("ausgestiegen");
+    QTest::newRow("before the first hand") << "0000" << QList<int>{};
+    QTest::newRow("all in") << "1111" << QList<int>{};
+    QTest::newRow("seat 2 passed") << "1011" << QList<int>{2};
+    QTest::newRow("one seat left") << "0010" << QList<int>{1, 2, 4};
+}
+
+void TischTest::ausgestiegen()
+{
+    QFETCH(QString, imSpiel);
+    QFETCH(QList<int>, ausgestiegen);
+    Tisch t;
+    for (int sitz = 1; sitz <= kSpieler; ++sitz)
+        t.ImSpiel[sitz] = imSpiel[sitz - 1] == QLatin1Char('1');
+    QList<int> out;
+    // Numbers that name no seat have not left either.
+    for (int sitz = -1; sitz <= kSpieler + 1; ++sitz)
+        if (Ausgestiegen(t, sitz))
+            out << sitz;
+    QCOMPARE(out, ausgestiegen);
 }
 
 void TischTest::clearKapitalAndAnte()

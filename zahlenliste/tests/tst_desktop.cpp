@@ -35,7 +35,9 @@ private slots:
 void DesktopZahlenlisteTest::accessible_data()
 {
     desktoptest::AddAccessibleColumns();
-    // No labels: the fields are named for the screen reader alone.
+    // No labels: the fields are named for the screen reader alone, and none
+    // is labelled by another control.
+    desktoptest::AddWindow("Form1", "Form1");
     desktoptest::AddEdit("Edit1", "Zahl 1", "focusable focused editable");
     desktoptest::AddEdit("Edit2", "Zahl 2");
     desktoptest::AddEdit("Edit3", "Zahl 3");

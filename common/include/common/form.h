@@ -82,7 +82,8 @@ void ApplyDesktopIdentity();
 
 // The start of every window, in this order: the look, the desktop identity
 // with the program's icon and the toolkit's translations for the desktop's
-// language (once per application), the
+// language (once per application), the form made a window to assistive
+// technology (a frame named by its caption, not the toolkit's client area), the
 // backgrounds, the labels sized to their captions, the place, the fields
 // showing texts from their start and holding texts whole, Return and Enter
 // pressing buttons.

@@ -18,6 +18,18 @@ TForm1::TForm1(Zustand& zustand, QWidget* parent)
     common::BindClick(ui->Button6, this, &TForm1::Button6Click);
 #endif
 
+    // Nothing reads the points fields and the bet, and the betting buttons
+    // and "Button1" have no handler; nor, without the scoring, have
+    // "Sieger?" and "Bewerte", whose fields nothing writes then.
+    QList<QWidget*> ohneFunktion{ui->Edit9,   ui->Edit14, ui->Edit11, ui->Edit12, ui->Edit10,
+                                 ui->Edit16,  ui->Edit13, ui->Edit15, ui->Edit17, ui->Button7,
+                                 ui->Button8, ui->Button9, ui->Button1};
+#if !KARTENPROBE_MIT_BEWERTUNG
+    ohneFunktion << ui->Button5 << ui->Edit7 << ui->Button6 << ui->Edit8;
+#endif
+    for (QWidget* control : ohneFunktion)
+        control->setAccessibleDescription(QStringLiteral("ohne Funktion"));
+
     common::StartWindow(*this);
     ui->Edit1->setFocus();
 }

@@ -55,6 +55,17 @@ std::int32_t Pott(const Tisch& t)
 
 bool IstSitz(int nummer) { return nummer >= 1 && nummer <= kSpieler; }
 
+bool Ausgestiegen(const Tisch& t, int sitz)
+{
+    if (!IstSitz(sitz) || t.ImSpiel[sitz])
+        return false;
+    for (int anderer = 1; anderer <= kSpieler; ++anderer) {
+        if (t.ImSpiel[anderer])
+            return true;
+    }
+    return false;
+}
+
 Karten KartenVon(const Tisch& t, std::int32_t besitzer)
 {
     Karten karten;

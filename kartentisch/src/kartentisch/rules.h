@@ -50,6 +50,10 @@ std::int32_t Pott(const Tisch& t);
 // Whether a number names a seat 1..4.
 bool IstSitz(int nummer);
 
+// Whether the seat has left the hand: out of it while another seat is in it.
+// Before the first hand no seat is in one, and none has left.
+bool Ausgestiegen(const Tisch& t, int sitz);
+
 // The cards whose owner code equals `besitzer`, in ascending card number;
 // at most the first `kHandKarten`. Returns how many were found.
 struct Karten {

@@ -13,6 +13,15 @@ void Schreibe(QLineEdit* feld, std::int32_t wert)
     feld->setText(QString::fromStdString(IntegerToText(wert)));
 }
 
+// What the screen reader says besides a control's name and text.
+void Beschreibe(QWidget* control, bool zutreffend, const QString& beschreibung)
+{
+    control->setAccessibleDescription(zutreffend ? beschreibung : QString());
+}
+
+// A card field shows "0" while its card is hidden.
+void Verdeckt(QLineEdit* feld, bool verdeckt) { Beschreibe(feld, verdeckt, QStringLiteral("verdeckt")); }
+
 } // namespace
 
 TForm1::TForm1(Tisch& tisch, QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), tisch_(tisch)
@@ -33,6 +42,9 @@ TForm1::TForm1(Tisch& tisch, QWidget* parent) : QWidget(parent), ui(std::make_un
     common::BindClick(ui->Button9, this, &TForm1::Button9Click);
     common::BindClick(ui->Button13, this, &TForm1::Button13Click);
     common::BindClick(ui->Button14, this, &TForm1::Button14Click);
+
+    for (int position = 1; position <= kHandKarten; ++position)
+        Verdeckt(kartenFelder_[position], true);
 
     common::StartWindow(*this);
     ui->Edit1->setFocus();
@@ -55,6 +67,13 @@ void TForm1::writeKapital()
     ui->Label7->setEnabled(tisch_.ImSpiel[2]);
     ui->Label8->setEnabled(tisch_.ImSpiel[3]);
     ui->Label9->setEnabled(tisch_.ImSpiel[4]);
+    const std::array<QWidget*, kSpieler + 1> sitze{nullptr, ui->Label6, ui->Label7, ui->Label8, ui->Label9};
+    const std::array<QWidget*, kSpieler + 1> einsaetze{nullptr, ui->Edit9, ui->Edit14, ui->Edit11, ui->Edit12};
+    for (int sitz = 1; sitz <= kSpieler; ++sitz) {
+        const bool ausgestiegen = Ausgestiegen(tisch_, sitz);
+        Beschreibe(sitze[sitz], ausgestiegen, QStringLiteral("ausgestiegen"));
+        Beschreibe(einsaetze[sitz], ausgestiegen, QStringLiteral("ausgestiegen"));
+    }
     if (tisch_.RundeVorbei)
         GewinnerBekommtDenPott();
     Schreibe(ui->Edit10, tisch_.Kapital[1]);
@@ -122,8 +141,10 @@ void TForm1::Button3Click(QObject*)
 void TForm1::ZeigeKarten()
 {
     const Karten karten = KartenVon(tisch_, tisch_.SpielerNummer);
-    for (int position = 1; position <= karten.anzahl; ++position)
+    for (int position = 1; position <= karten.anzahl; ++position) {
         Schreibe(kartenFelder_[position], KartenWert(karten.karte[position]));
+        Verdeckt(kartenFelder_[position], false);
+    }
     ShowCheckbox();
 }
 
@@ -188,8 +209,10 @@ void TForm1::Button14Click(QObject*) {}
 
 void TForm1::KartenVerdecken()
 {
-    for (int position = 1; position <= kHandKarten; ++position)
+    for (int position = 1; position <= kHandKarten; ++position) {
         kartenFelder_[position]->setText(QStringLiteral("0"));
+        Verdeckt(kartenFelder_[position], true);
+    }
 }
 
 } // namespace kartentisch
