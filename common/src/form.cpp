@@ -47,6 +47,9 @@ QPalette::ColorRole RoleOf(SystemColour colour)
     return QPalette::Window;
 }
 
+namespace {
+
+// Paints the widget's background in the given system colour.
 void SetBackground(QWidget& widget, SystemColour colour)
 {
     QPalette palette = widget.palette();
@@ -56,6 +59,8 @@ void SetBackground(QWidget& widget, SystemColour colour)
     widget.setPalette(palette);
     widget.setAutoFillBackground(true);
 }
+
+} // namespace
 
 void ApplyLook()
 {
@@ -87,12 +92,18 @@ void ApplyLook()
     QApplication::setPalette(palette);
 }
 
+namespace {
+
+// Sizes every label of the form to its caption, keeping its position.
 void AutoSizeLabels(QWidget& form)
 {
     for (QLabel* label : form.findChildren<QLabel*>())
         label->resize(label->sizeHint());
 }
 
+// Every edit field of the form shows a text the program writes from its
+// start, as the layouts' edit fields do: a text longer than the field is cut
+// at its end, not scrolled to it. Text the user types scrolls as usual.
 void ShowTextsFromStart(QWidget& form)
 {
     for (QLineEdit* edit : form.findChildren<QLineEdit*>()) {
@@ -104,11 +115,15 @@ void ShowTextsFromStart(QWidget& form)
     }
 }
 
+// Every edit field of the form holds a text of any length, typed or pasted,
+// instead of cutting it at the toolkit's default limit.
 void HoldWholeTexts(QWidget& form)
 {
     for (QLineEdit* edit : form.findChildren<QLineEdit*>())
         edit->setMaxLength(std::numeric_limits<int>::max());
 }
+
+} // namespace
 
 void PressOnEnter(QWidget& form)
 {
@@ -148,6 +163,10 @@ void ApplyDesktopIdentity()
         QApplication::setWindowIcon(icon);
 }
 
+namespace {
+
+// The system colour a layout names: "clBtnFace", "clActiveBorder" or
+// "clWindowText"; false for any other name.
 bool SystemColourNamed(const QString& name, SystemColour& colour)
 {
     static const std::pair<const char*, SystemColour> kNames[] = {{"clBtnFace", SystemColour::BtnFace},
@@ -161,8 +180,6 @@ bool SystemColourNamed(const QString& name, SystemColour& colour)
     }
     return false;
 }
-
-namespace {
 
 // The background a layout names on a widget, where it names one.
 void ApplyBackground(QWidget& widget)
@@ -232,10 +249,6 @@ void StartApplication()
     QAccessible::installFactory(FormInterface);
 }
 
-} // namespace
-
-namespace {
-
 // The frame around the client, as the layouts count it: a 4-pixel border on
 // each side and a 19-pixel title.
 constexpr QMargins kFrame(4, 4 + 19, 4, 4);
@@ -288,8 +301,11 @@ void ScrollClient(QWidget& form)
     new FillClient(form, *area);
 }
 
-} // namespace
-
+// Places the frame at the given outer position where the frame fits the
+// available area of the screen there, as the layout has it. Elsewhere the
+// frame is moved inside that area, and where it is larger the window is
+// made as large as the area and its client scrolls, every control keeping
+// its place on it.
 void PlaceOnScreen(QWidget& form, QPoint framePosition)
 {
     QScreen* screen = QGuiApplication::screenAt(framePosition);
@@ -314,6 +330,8 @@ void PlaceOnScreen(QWidget& form, QPoint framePosition)
     form.move(std::clamp(framePosition.x(), available.left(), available.right() + 1 - fitted.width()),
               std::clamp(framePosition.y(), available.top(), available.bottom() + 1 - fitted.height()));
 }
+
+} // namespace
 
 QWidget& ClientOf(QWidget& form)
 {
@@ -435,37 +453,35 @@ struct HeldMessage {
     QByteArray category;
     QString text;
 };
-QList<HeldMessage>& HeldMessages()
+
+// The start of the program: its name, the toolkit's own message handler
+// and the messages held back.
+struct Start {
+    const char* program = "";
+    QtMessageHandler toolkitHandler = nullptr;
+    QList<HeldMessage> held;
+};
+Start& TheStart()
 {
-    static QList<HeldMessage> held;
-    return held;
-}
-QtMessageHandler& ToolkitHandler()
-{
-    static QtMessageHandler handler = nullptr;
-    return handler;
-}
-const char*& StartingProgram()
-{
-    static const char* name = "";
-    return name;
+    static Start start;
+    return start;
 }
 
 void HoldStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type != QtFatalMsg) {
-        HeldMessages().append({type, QByteArray(context.category), text});
+        TheStart().held.append({type, QByteArray(context.category), text});
         return;
     }
     // No window system to show a window on: say so in one line and end
     // with a failure instead of the toolkit's abort.
     bool noDisplay = qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-    for (const HeldMessage& message : HeldMessages())
+    for (const HeldMessage& message : TheStart().held)
         noDisplay = noDisplay || message.text.contains(QLatin1String("could not connect to display"));
     const QByteArray cause = noDisplay
         ? QByteArrayLiteral("cannot open a display; start it in a desktop session, or under xvfb-run")
         : text.section(QLatin1Char('\n'), 0, 0).toLocal8Bit();
-    std::fprintf(stderr, "%s: %s\n", StartingProgram(), cause.constData());
+    std::fprintf(stderr, "%s: %s\n", TheStart().program, cause.constData());
     std::fflush(stderr);
     std::_Exit(1);
 }
@@ -482,12 +498,12 @@ int RunWindow(int argc, char** argv, const std::function<std::unique_ptr<QWidget
     int count = 1;
     char* arguments[] = {program, nullptr};
     const char* slash = std::strrchr(program, '/');
-    StartingProgram() = slash ? slash + 1 : program;
+    TheStart().program = slash ? slash + 1 : program;
 
-    ToolkitHandler() = qInstallMessageHandler(HoldStartMessage);
+    TheStart().toolkitHandler = qInstallMessageHandler(HoldStartMessage);
     QApplication application(count, arguments);
-    qInstallMessageHandler(ToolkitHandler());
-    for (const HeldMessage& message : std::exchange(HeldMessages(), {})) {
+    qInstallMessageHandler(TheStart().toolkitHandler);
+    for (const HeldMessage& message : std::exchange(TheStart().held, {})) {
         const QMessageLogContext context(nullptr, 0, nullptr,
                                          message.category.isEmpty() ? nullptr : message.category.constData());
         qt_message_output(message.type, context, message.text);

@@ -345,7 +345,6 @@ void CheckTextFits(QWidget& form)
     auto* field = form.findChild<QLineEdit*>(edit);
     QVERIFY2(field, qPrintable(edit));
     // Written as the program writes it, the text shows from its start.
-    common::ShowTextsFromStart(form);
     field->setText(text);
     QCOMPARE(field->cursorPosition(), 0);
 

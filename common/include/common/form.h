@@ -27,36 +27,14 @@ namespace common {
 enum class SystemColour { BtnFace, ActiveBorder, WindowText };
 QPalette::ColorRole RoleOf(SystemColour colour);
 
-// Paints the widget's background in the given system colour.
-void SetBackground(QWidget& widget, SystemColour colour);
-
 // Font "MS Sans Serif" at a character height of 11 pixels, with a fallback
 // of close widths where it is missing, in the window-text colour; set as the
 // application's font. Call once after the application object exists.
 void ApplyLook();
 
-// Sizes every label of the form to its caption, keeping its position.
-void AutoSizeLabels(QWidget& form);
-
-// Every edit field of the form shows a text the program writes from its
-// start, as the layouts' edit fields do: a text longer than the field is cut
-// at its end, not scrolled to it. Text the user types scrolls as usual.
-void ShowTextsFromStart(QWidget& form);
-
-// Every edit field of the form holds a text of any length, typed or pasted,
-// instead of cutting it at the toolkit's default limit.
-void HoldWholeTexts(QWidget& form);
-
 // Every push button of the form is pressed by Return and Enter while it has
 // the focus, as by Space.
 void PressOnEnter(QWidget& form);
-
-// Places the frame at the given outer position where the frame fits the
-// available area of the screen there, as the layout has it. Elsewhere the
-// frame is moved inside that area, and where it is larger the window is
-// made as large as the area and its client scrolls, every control keeping
-// its place on it.
-void PlaceOnScreen(QWidget& form, QPoint framePosition);
 
 // The widget that holds the form's controls: the form itself, or the client
 // that scrolls inside it on a screen too small for the layout.
@@ -92,10 +70,6 @@ void ApplyDesktopIdentity();
 // "background" (a system colour's name, e.g. "clBtnFace"); a control
 // with a "background" of its own is painted so too.
 void StartWindow(QWidget& form);
-
-// The system colour a layout names: "clBtnFace", "clActiveBorder" or
-// "clWindowText"; false for any other name.
-bool SystemColourNamed(const QString& name, SystemColour& colour);
 
 // The modal error box: error icon, one OK button, plain text.
 using ErrorBox = std::function<void(const QString& title, const QString& text)>;
