@@ -1,6 +1,7 @@
 #include "desktoptest.h"
 
-#include "common/form.h"
+#include "common/placement.h"
+#include "common/identity.h"
 #include "formtest.h"
 
 #include <QCheckBox>

@@ -1,5 +1,7 @@
 #include "formtest.h"
 
+#include "common/identity.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFont>

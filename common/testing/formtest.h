@@ -3,7 +3,8 @@
 // the check that a window went through the whole start.
 #pragma once
 
-#include "common/form.h"
+#include "common/look.h"
+#include "common/errorbox.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,4 +1,8 @@
-#include "common/form.h"
+#include "common/look.h"
+#include "common/identity.h"
+#include "common/errorbox.h"
+#include "common/binding.h"
+#include "common/start.h"
 #include "common/runtime.h"
 #include "formtest.h"
 

@@ -1,7 +1,8 @@
 // The program's start as main runs it: the toolkit gets no option from the
 // command line, and the window is what the form makes of itself.
-#include "common/form.h"
+#include "common/start.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QStringList>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "common/form.h"
+#include "common/start.h"
 #include "kartenprobe/window.h"
 
 int main(int argc, char** argv) { return common::RunProgram<kartenprobe::TForm1>(argc, argv); }

@@ -3,7 +3,6 @@
 // and desktop entry. Built once per program.
 #include "kartenprobe/window.h"
 
-#include "common/form.h"
 #include "common/runtime.h"
 #include "desktoptest.h"
 #include "formtest.h"

@@ -5,7 +5,6 @@
 // Built once against each program.
 #include "kartenprobe/window.h"
 
-#include "common/form.h"
 #include "common/runtime.h"
 #include "formtest.h"
 #include "randomplay.h"

@@ -2,7 +2,7 @@
 // each program; the layout rows are the same for both.
 #include "kartenprobe/window.h"
 
-#include "common/form.h"
+#include "common/look.h"
 #include "common/runtime.h"
 #include "formtest.h"
 #include "layouttest.h"

@@ -1,5 +1,5 @@
 #include "kartentisch/window.h"
 
-#include "common/form.h"
+#include "common/start.h"
 
 int main(int argc, char** argv) { return common::RunProgram<kartentisch::TForm1>(argc, argv); }

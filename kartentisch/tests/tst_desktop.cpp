@@ -4,7 +4,6 @@
 #include "formtest.h"
 #include "kartentisch/window.h"
 
-#include "common/form.h"
 #include "common/runtime.h"
 
 #include <QCheckBox>

@@ -2,7 +2,6 @@
 // and random typing, with the table's invariants checked after every step.
 #include "kartentisch/window.h"
 
-#include "common/form.h"
 #include "common/runtime.h"
 #include "formtest.h"
 #include "randomplay.h"

@@ -1,4 +1,4 @@
-#include "common/form.h"
+#include "common/start.h"
 #include "zahlenliste/window.h"
 
 int main(int argc, char** argv) { return common::RunProgram<zahlenliste::TForm1>(argc, argv); }

@@ -2,7 +2,6 @@
 // use by keyboard alone, the fit of its texts, its icon and desktop entry.
 #include "zahlenliste/window.h"
 
-#include "common/form.h"
 #include "common/runtime.h"
 #include "desktoptest.h"
 #include "formtest.h"

@@ -5,7 +5,6 @@
 // the statistics by the standard algorithms.
 #include "zahlenliste/window.h"
 
-#include "common/form.h"
 #include "common/runtime.h"
 #include "formtest.h"
 #include "randomplay.h"

@@ -1,6 +1,6 @@
 #include "zahlenliste/window.h"
 
-#include "common/form.h"
+#include "common/look.h"
 #include "common/runtime.h"
 #include "formtest.h"
 #include "layouttest.h"

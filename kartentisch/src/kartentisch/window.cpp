@@ -1,6 +1,7 @@
 #include "kartentisch/window.h"
 
-#include "common/form.h"
+#include "common/binding.h"
+#include "common/start.h"
 #include "common/runtime.h"
 #include "ui_window.h"
 

@@ -2,7 +2,8 @@
 
 #include "ui_window.h"
 
-#include "common/form.h"
+#include "common/binding.h"
+#include "common/start.h"
 
 #include <QString>
 

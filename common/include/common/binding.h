@@ -1,0 +1,53 @@
+// Buttons bound to their handlers: exceptions reported, the focus kept with
+// play, Return and Enter pressing the focused button.
+#pragma once
+
+#include "common/errorbox.h"
+
+#include <QAbstractButton>
+#include <QList>
+#include <QObject>
+#include <QWidget>
+
+#include <exception>
+
+namespace common {
+
+// Every push button of the form is pressed by Return and Enter while it has
+// the focus, as by Space.
+void PressOnEnter(QWidget& form);
+
+// Keeps the focus with play: where a click's handler disables the button
+// that had the focus, the focus goes on to the first button, in tab order,
+// that the handler enabled, or, where it enabled none, to the next enabled
+// control after the button in tab order.
+class FocusFollowsPlay {
+public:
+    explicit FocusFollowsPlay(QAbstractButton& clicked);
+    ~FocusFollowsPlay();
+    FocusFollowsPlay(const FocusFollowsPlay&) = delete;
+    FocusFollowsPlay& operator=(const FocusFollowsPlay&) = delete;
+
+private:
+    QAbstractButton& clicked_;
+    bool hadFocus_;
+    QList<QAbstractButton*> enabledBefore_;
+};
+
+// Binds a button's click to a handler taking the sender. Exceptions never
+// unwind into the toolkit: they are caught here and reported. The focus
+// follows play (FocusFollowsPlay).
+template <class Form>
+void BindClick(QAbstractButton* button, Form* form, void (Form::*handler)(QObject*))
+{
+    QObject::connect(button, &QAbstractButton::clicked, form, [button, form, handler] {
+        const FocusFollowsPlay focus(*button);
+        try {
+            (form->*handler)(button);
+        } catch (const std::exception& error) {
+            ReportError(error);
+        }
+    });
+}
+
+} // namespace common

@@ -1,0 +1,21 @@
+// Where a form's window goes on the screen, and its client scrolling where
+// the screen is too small for the layout.
+#pragma once
+
+#include <QPoint>
+#include <QWidget>
+
+namespace common {
+
+// Places the frame at the given outer position where the frame fits the
+// available area of the screen there, as the layout has it. Elsewhere the
+// frame is moved inside that area, and where it is larger the window is
+// made as large as the area and its client scrolls, every control keeping
+// its place on it.
+void PlaceOnScreen(QWidget& form, QPoint framePosition);
+
+// The widget that holds the form's controls: the form itself, or the client
+// that scrolls inside it on a screen too small for the layout.
+QWidget& ClientOf(QWidget& form);
+
+} // namespace common

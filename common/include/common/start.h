@@ -1,0 +1,38 @@
+// The start of the program and of its window.
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+namespace common {
+
+// The start of every window, in this order: the look, the desktop identity
+// with the program's icon and the toolkit's translations for the desktop's
+// language (once per application), the form made a window to assistive
+// technology (a frame named by its caption, not the toolkit's client area), the
+// backgrounds, the labels sized to their captions, the place, the fields
+// showing texts from their start and holding texts whole, Return and Enter
+// pressing buttons.
+// The layout file holds the window's facts on its root widget: the client
+// size (its geometry), "framePosition" (the frame's outer position) and
+// "background" (a system colour's name, e.g. "clBtnFace"); a control
+// with a "background" of its own is painted so too.
+void StartWindow(QWidget& form);
+
+// The program: the application object, given the program's name and no
+// other argument; the form made by `createForm` (which starts itself with
+// StartWindow), shown; the event loop; returns its exit code. Where no
+// window system can be reached it prints one line saying so and ends the
+// process with status 1.
+int RunWindow(int argc, char** argv, const std::function<std::unique_ptr<QWidget>()>& createForm);
+
+// Each program's whole main.
+template <class Form>
+int RunProgram(int argc, char** argv)
+{
+    return RunWindow(argc, argv, [] { return std::make_unique<Form>(); });
+}
+
+} // namespace common

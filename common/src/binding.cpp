@@ -1,0 +1,66 @@
+#include "common/binding.h"
+
+#include <QPushButton>
+
+namespace common {
+
+void PressOnEnter(QWidget& form)
+{
+    // Outside a dialog an auto-default button only takes Return and Enter.
+    for (QPushButton* button : form.findChildren<QPushButton*>())
+        button->setAutoDefault(true);
+}
+
+namespace {
+
+// The controls of a window that take the Tab key, in tab order, starting
+// after `from`.
+QList<QWidget*> TabOrderAfter(QWidget& from)
+{
+    QList<QWidget*> order;
+    for (QWidget* w = from.nextInFocusChain(); w && w != &from; w = w->nextInFocusChain()) {
+        if (w->window() == from.window() && !w->isWindow() && (w->focusPolicy() & Qt::TabFocus))
+            order << w;
+    }
+    return order;
+}
+
+QList<QAbstractButton*> EnabledButtons(const QWidget& window)
+{
+    QList<QAbstractButton*> enabled;
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        if (button->isEnabled())
+            enabled << button;
+    return enabled;
+}
+
+} // namespace
+
+FocusFollowsPlay::FocusFollowsPlay(QAbstractButton& clicked)
+    : clicked_(clicked),
+      hadFocus_(clicked.window()->focusWidget() == &clicked),
+      enabledBefore_(hadFocus_ ? EnabledButtons(*clicked.window()) : QList<QAbstractButton*>())
+{
+}
+
+FocusFollowsPlay::~FocusFollowsPlay()
+{
+    if (!hadFocus_ || clicked_.isEnabled())
+        return;
+    QWidget& window = *clicked_.window();
+    for (QWidget* w : TabOrderAfter(window)) {
+        auto* button = qobject_cast<QAbstractButton*>(w);
+        if (button && button->isEnabled() && button->isVisibleTo(&window) && !enabledBefore_.contains(button)) {
+            button->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    for (QWidget* w : TabOrderAfter(clicked_)) {
+        if (w->isEnabled() && w->isVisibleTo(&window)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+} // namespace common

@@ -1,0 +1,100 @@
+#include "common/placement.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+
+#include <algorithm>
+
+namespace common {
+
+namespace {
+
+// The frame around the client, as the layouts count it: a 4-pixel border on
+// each side and a 19-pixel title.
+constexpr QMargins kFrame(4, 4 + 19, 4, 4);
+
+// Keeps a scroll area over the whole client of its form.
+class FillClient : public QObject {
+public:
+    FillClient(QWidget& form, QWidget& area) : QObject(&form), area_(area) { form.installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            area_.setGeometry(static_cast<QWidget*>(watched)->rect());
+        return false;
+    }
+
+private:
+    QWidget& area_;
+};
+
+// Moves the form's controls, in tab order, onto a client of the layout's
+// size that scrolls inside the form.
+void ScrollClient(QWidget& form)
+{
+    QList<QWidget*> controls;
+    for (QWidget* w = form.nextInFocusChain(); w && w != &form; w = w->nextInFocusChain())
+        if (w->parentWidget() == &form)
+            controls << w;
+    for (QWidget* w : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!controls.contains(w))
+            controls << w;
+
+    auto* client = new QWidget;
+    client->setObjectName(QStringLiteral("Client"));
+    client->resize(form.size());
+    for (QWidget* control : controls) {
+        const QRect geometry = control->geometry();
+        const bool hidden = control->isHidden();
+        control->setParent(client);
+        control->setGeometry(geometry);
+        control->setHidden(hidden);
+    }
+    auto* area = new QScrollArea(&form);
+    area->setObjectName(QStringLiteral("ClientArea"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setBackgroundRole(QPalette::Window);
+    area->setWidget(client);
+    area->setGeometry(form.rect());
+    new FillClient(form, *area);
+}
+
+} // namespace
+
+void PlaceOnScreen(QWidget& form, QPoint framePosition)
+{
+    QScreen* screen = QGuiApplication::screenAt(framePosition);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect frame(framePosition, form.size().grownBy(kFrame));
+    const QRect available = screen ? screen->availableGeometry() : frame;
+    if (available.contains(frame)) {
+        // move() on a top-level widget places its frame.
+        form.move(framePosition);
+        return;
+    }
+    QSize fitted = frame.size().boundedTo(available.size());
+    if (fitted != frame.size()) {
+        // Room for the scroll bars where the screen has it.
+        const int bar = form.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &form);
+        const QSize bars(fitted.height() < frame.height() ? bar : 0, fitted.width() < frame.width() ? bar : 0);
+        fitted = (frame.size() + bars).boundedTo(available.size());
+        ScrollClient(form);
+        form.resize(fitted.shrunkBy(kFrame));
+    }
+    form.move(std::clamp(framePosition.x(), available.left(), available.right() + 1 - fitted.width()),
+              std::clamp(framePosition.y(), available.top(), available.bottom() + 1 - fitted.height()));
+}
+
+QWidget& ClientOf(QWidget& form)
+{
+    auto* area = form.findChild<QScrollArea*>(QStringLiteral("ClientArea"), Qt::FindDirectChildrenOnly);
+    return area && area->widget() ? *area->widget() : form;
+}
+
+} // namespace common
