@@ -1,5 +1,6 @@
 #include "common/start.h"
 
+#include "common/announce.h"
 #include "common/binding.h"
 #include "common/fields.h"
 #include "common/identity.h"
@@ -45,6 +46,8 @@ void StartWindow(QWidget& form)
     ShowTextsFromStart(form);
     HoldWholeTexts(form);
     PressOnEnter(form);
+    if (!Announcer::Of(form))
+        new Announcer(form);
 }
 
 namespace {

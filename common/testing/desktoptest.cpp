@@ -1,5 +1,6 @@
 #include "desktoptest.h"
 
+#include "common/announce.h"
 #include "common/placement.h"
 #include "common/identity.h"
 #include "formtest.h"
@@ -105,10 +106,14 @@ QAccessibleInterface* ChildNamed(QWidget& form, const QString& object)
     return nullptr;
 }
 
-// The controls: the child widgets of the window's client.
+// The controls: the child widgets of the window's client, not its
+// announcer.
 QList<QWidget*> Controls(const QWidget& form)
 {
-    return common::ClientOf(const_cast<QWidget&>(form)).findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    QList<QWidget*> controls =
+        common::ClientOf(const_cast<QWidget&>(form)).findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    controls.removeIf([](const QWidget* widget) { return dynamic_cast<const common::Announcer*>(widget); });
+    return controls;
 }
 
 // The object names of the other ends of relations, sorted.
@@ -195,8 +200,17 @@ void CheckWindowNode(QWidget& form, int controls)
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
     QVERIFY(window);
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Form1"));
-    QCOMPARE(window->childCount(), controls);
+    // The controls and the announcer, a notification that takes no focus.
+    QCOMPARE(window->childCount(), controls + 1);
     QCOMPARE(Controls(form).size(), controls);
+    common::Announcer* announcer = common::Announcer::Of(form);
+    QVERIFY(announcer);
+    QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(announcer);
+    QVERIFY(notification);
+    QCOMPARE(notification->role(), QAccessible::Notification);
+    QCOMPARE(notification->parent(), window);
+    QVERIFY(!notification->state().focusable);
+    QCOMPARE(announcer->size(), QSize(0, 0));
     for (QWidget* widget : Controls(form)) {
         QAccessibleInterface* control = QAccessible::queryAccessibleInterface(widget);
         QVERIFY2(control, qPrintable(widget->objectName()));

@@ -55,7 +55,8 @@ Descriptions Describe(const QStringList& objects, const char* description);
 void CheckDescriptions(QWidget& form);
 
 // The window's own node: a window named "Form1" whose children are exactly
-// its controls, each one found again by its widget.
+// its controls, each one found again by its widget, and its announcer: a
+// notification of no size that takes no focus.
 void CheckWindowNode(QWidget& form, int controls);
 
 // Shows the window and waits until it is active, so that it takes keys.

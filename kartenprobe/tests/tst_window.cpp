@@ -137,7 +137,7 @@ void WindowTest::window()
     TForm1 form{zustand};
     QCOMPARE(form.objectName(), QStringLiteral("Form1"));
     QCOMPARE(form.windowTitle(), QStringLiteral("Form1"));
-    QCOMPARE(form.findChildren<QWidget*>().size(), 42);
+    QCOMPARE(form.findChildren<QWidget*>().size(), 42 + 1); // the controls and the announcer
     QCOMPARE(form.size(), QSize(665, 560));
     QCOMPARE(form.minimumSize(), QSize(0, 0)); // resizing is the toolkit's default
     QCOMPARE(form.pos(), QPoint(192, 109));

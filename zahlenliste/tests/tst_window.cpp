@@ -127,7 +127,7 @@ void WindowTest::window()
     QCOMPARE(form.size(), QSize(862, 613));
     QCOMPARE(form.pos(), QPoint(192, 109));
     QCOMPARE(form.palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
-    QCOMPARE(form.children().size(), 24);
+    QCOMPARE(form.children().size(), 24 + 1); // the controls and the announcer
 
     QCOMPARE(layouttest::TabChain(form),
              QStringList({"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8",

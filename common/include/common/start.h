@@ -14,7 +14,7 @@ namespace common {
 // technology (a frame named by its caption, not the toolkit's client area), the
 // backgrounds, the labels sized to their captions, the place, the fields
 // showing texts from their start and holding texts whole, Return and Enter
-// pressing buttons.
+// pressing buttons, and the announcer (announce.h).
 // The layout file holds the window's facts on its root widget: the client
 // size (its geometry), "framePosition" (the frame's outer position) and
 // "background" (a system colour's name, e.g. "clBtnFace"); a control
