@@ -142,6 +142,13 @@ void CheckAccessible(QWidget& form)
     QCOMPARE(control->text(QAccessible::Name), name);
     QCOMPARE(StatesOf(control->state()), states);
 
+    // Orca 43 says a field's first label instead of its name: a field is
+    // labelled by one label at most, and by one that says its whole name.
+    const auto labelledBy = control->relations(QAccessible::Label);
+    QVERIFY2(labelledBy.size() <= 1, qPrintable(object + QStringLiteral(" has several labels")));
+    for (const auto& [label, relation] : labelledBy)
+        QCOMPARE(label->text(QAccessible::Name), name);
+
     QStringList labels = LabelsOfFields().values(object);
     labels.sort();
     QCOMPARE(ObjectsOf(control->relations(QAccessible::Label)), labels);

@@ -38,6 +38,7 @@ void AddButton(const char* object, const char* name, const char* states = "focus
 void AddCheckBox(const char* object, const char* name);
 // Checks the control of the current row, found through the window's
 // accessibility tree, not through the widget: its role, name and states,
+// at most one label, saying the field's whole name,
 // the labels it is labelled by, and for a label the field it labels.
 void CheckAccessible(QWidget& form);
 

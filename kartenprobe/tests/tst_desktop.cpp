@@ -38,9 +38,9 @@ void DesktopTest::accessible_data()
 {
     desktoptest::AddAccessibleColumns();
     // Both programs show the same controls, all enabled, with the focus in
-    // the first card field at start. Each label labels the field beside it;
-    // a column's heading labels its first field, the others carry it in
-    // their names.
+    // the first card field at start. A label labels the field it names
+    // whole; the points fields name seat and column, more than either
+    // label, and have none (a screen reader would say the label alone).
     desktoptest::AddWindow("Form1", "Form1");
     desktoptest::AddLabel("Label1", "Karte 1", "Edit1");
     desktoptest::AddEdit("Edit1", "Karte 1", "focusable focused editable");
@@ -61,23 +61,23 @@ void DesktopTest::accessible_data()
     desktoptest::AddEdit("Edit8", "Bewertung");
     desktoptest::AddButton("Button3", "Neue Karten");
     desktoptest::AddButton("Button1", "Button1");
-    desktoptest::AddLabel("Label10", "gesetzte Punktzahl", "Edit9");
-    desktoptest::AddLabel("Label15", "aktuelle Punktzahl", "Edit10");
-    desktoptest::AddLabel("Label6", "Spieler 1", "Edit9");
+    desktoptest::AddLabel("Label10", "gesetzte Punktzahl");
+    desktoptest::AddLabel("Label15", "aktuelle Punktzahl");
+    desktoptest::AddLabel("Label6", "Spieler 1");
     desktoptest::AddEdit("Edit9", "Spieler 1 gesetzte Punktzahl");
-    desktoptest::AddLabel("Label7", "Spieler 2", "Edit14");
+    desktoptest::AddLabel("Label7", "Spieler 2");
     desktoptest::AddEdit("Edit14", "Spieler 2 gesetzte Punktzahl");
-    desktoptest::AddLabel("Label8", "Spieler 3", "Edit11");
+    desktoptest::AddLabel("Label8", "Spieler 3");
     desktoptest::AddEdit("Edit11", "Spieler 3 gesetzte Punktzahl");
-    desktoptest::AddLabel("Label9", "Spieler 4", "Edit12");
+    desktoptest::AddLabel("Label9", "Spieler 4");
     desktoptest::AddEdit("Edit12", "Spieler 4 gesetzte Punktzahl");
-    desktoptest::AddLabel("Label11", "Spieler 1", "Edit10");
+    desktoptest::AddLabel("Label11", "Spieler 1");
     desktoptest::AddEdit("Edit10", "Spieler 1 aktuelle Punktzahl");
-    desktoptest::AddLabel("Label12", "Spieler 2", "Edit16");
+    desktoptest::AddLabel("Label12", "Spieler 2");
     desktoptest::AddEdit("Edit16", "Spieler 2 aktuelle Punktzahl");
-    desktoptest::AddLabel("Label13", "Spieler 3", "Edit13");
+    desktoptest::AddLabel("Label13", "Spieler 3");
     desktoptest::AddEdit("Edit13", "Spieler 3 aktuelle Punktzahl");
-    desktoptest::AddLabel("Label14", "Spieler 4", "Edit15");
+    desktoptest::AddLabel("Label14", "Spieler 4");
     desktoptest::AddEdit("Edit15", "Spieler 4 aktuelle Punktzahl");
     desktoptest::AddButton("Button7", "Setzen");
     desktoptest::AddButton("Button8", "Sehen");
