@@ -4,12 +4,15 @@
 # Declares one program of the folder it is called from. The folder has the
 # one shape of every program:
 #   src/<folder>/rules.h, rules.cpp    the rules, plain C++   -> <name>_rules
+#   src/<folder>/announcements.h, .cpp what is said after each click, from the
+#                                      state before and after  -> <name>_rules
 #   src/<folder>/window.h, window.cpp, window.ui  the window  -> <name>_window
 #   src/main.cpp                       the start              -> <name>
 #   tests/tst_<test>.cpp               its tests              -> tst_<name>_<test>
 # <folder> is the program's namespace and include prefix ("<folder>/rules.h");
 # it defaults to <name>. DEFINITIONS go to both libraries and their users.
-# TESTS defaults to "rules window play desktop": rules links the rules, the
+# TESTS defaults to "rules announcements window play desktop" ("announcements"
+# where the folder has them): rules and announcements link the rules, the
 # others the window and the shared test helpers; desktop runs again at the
 # scale factors 1.5 and 2, and at 2 on a 1280x800 screen.
 #
@@ -27,13 +30,20 @@ function(kt_add_program name)
     if(NOT ARG_FOLDER)
         set(ARG_FOLDER ${name})
     endif()
-    if(NOT DEFINED ARG_TESTS)
-        set(ARG_TESTS rules window play desktop)
-    endif()
     set(src ${CMAKE_CURRENT_SOURCE_DIR}/src)
     set(folder ${src}/${ARG_FOLDER})
+    set(announcements "")
+    if(EXISTS ${folder}/announcements.cpp)
+        set(announcements ${folder}/announcements.cpp ${folder}/announcements.h)
+    endif()
+    if(NOT DEFINED ARG_TESTS)
+        set(ARG_TESTS rules window play desktop)
+        if(announcements)
+            set(ARG_TESTS rules announcements window play desktop)
+        endif()
+    endif()
 
-    add_library(${name}_rules STATIC ${folder}/rules.cpp ${folder}/rules.h)
+    add_library(${name}_rules STATIC ${folder}/rules.cpp ${folder}/rules.h ${announcements})
     target_include_directories(${name}_rules PUBLIC ${src})
     target_compile_definitions(${name}_rules PUBLIC ${ARG_DEFINITIONS})
     target_link_libraries(${name}_rules PUBLIC common_runtime)
@@ -78,7 +88,7 @@ function(kt_add_program name)
         kt_add_no_display_test(${name})
         foreach(test IN LISTS ARG_TESTS)
             set(target tst_${name}_${test})
-            if(test STREQUAL "rules")
+            if(test STREQUAL "rules" OR test STREQUAL "announcements")
                 kt_add_test(${target} SOURCES tests/tst_${test}.cpp LIBRARIES ${name}_rules)
             else()
                 kt_add_test(${target} SOURCES tests/tst_${test}.cpp ${qrc} LIBRARIES ${name}_window common_testing)

@@ -1,5 +1,6 @@
 #include "common/binding.h"
 
+#include <QPointer>
 #include <QPushButton>
 
 namespace common {
@@ -34,18 +35,36 @@ QList<QAbstractButton*> EnabledButtons(const QWidget& window)
     return enabled;
 }
 
+// The control named by the handler running now.
+QPointer<QWidget>& NamedNext()
+{
+    static QPointer<QWidget> next;
+    return next;
+}
+
 } // namespace
+
+void FocusNext(QWidget& control) { NamedNext() = &control; }
 
 FocusFollowsPlay::FocusFollowsPlay(QAbstractButton& clicked)
     : clicked_(clicked),
       hadFocus_(clicked.window()->focusWidget() == &clicked),
       enabledBefore_(hadFocus_ ? EnabledButtons(*clicked.window()) : QList<QAbstractButton*>())
 {
+    NamedNext() = nullptr;
 }
 
 FocusFollowsPlay::~FocusFollowsPlay()
 {
-    if (!hadFocus_ || clicked_.isEnabled())
+    const QPointer<QWidget> named = NamedNext();
+    NamedNext() = nullptr;
+    if (!hadFocus_)
+        return;
+    if (named && named->isEnabled() && named->window() == clicked_.window()) {
+        named->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    if (clicked_.isEnabled())
         return;
     QWidget& window = *clicked_.window();
     for (QWidget* w : TabOrderAfter(window)) {

@@ -282,7 +282,7 @@ bool Keyboard::MoveTo(const QString& name)
     if (forward < 0)
         return false;
     const qsizetype backward = forward == 0 ? 0 : stops.size() - forward;
-    const bool back = backward < forward;
+    const bool back = way_ == Shorter && backward < forward;
     for (qsizetype i = 0; i < (back ? backward : forward); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
         ++presses_;

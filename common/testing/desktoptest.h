@@ -69,9 +69,12 @@ bool TabTo(const QString& name);
 void PressSpace();
 
 // Keys pressed as a keyboard user does, counted: the focus moved to a
-// control the shorter way round (Tab or Shift+Tab), then Space.
+// control the shorter way round (Tab or Shift+Tab), or with Tab alone,
+// then Space.
 class Keyboard {
 public:
+    enum Way { Shorter, Forward };
+    explicit Keyboard(Way way = Shorter) : way_(way) {}
     // Moves the focus to the named control; false where it never gets it.
     bool MoveTo(const QString& name);
     // Moves the focus to the named control and presses Space there.
@@ -79,6 +82,7 @@ public:
     int presses() const { return presses_; }
 
 private:
+    Way way_;
     int presses_ = 0;
 };
 

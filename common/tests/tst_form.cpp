@@ -1,3 +1,4 @@
+#include "common/announce.h"
 #include "common/look.h"
 #include "common/identity.h"
 #include "common/errorbox.h"
@@ -7,6 +8,7 @@
 #include "formtest.h"
 
 #include <QAccessible>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -46,6 +48,40 @@ public:
     int after = 0;
 };
 
+// A window whose handler rewrites many fields, as the card table's do, and
+// has news to tell.
+class NewsForm : public QWidget {
+public:
+    NewsForm()
+    {
+        setWindowTitle(QStringLiteral("Form1"));
+        setProperty("framePosition", QPoint(0, 0));
+        resize(400, 300);
+        button = new QPushButton(QStringLiteral("Go"), this);
+        button->setObjectName(QStringLiteral("Button1"));
+        button->setGeometry(10, 10, 80, 25);
+        for (int i = 0; i < 24; ++i) {
+            auto* field = new QLineEdit(this);
+            field->setGeometry(100 + i % 4 * 70, 10 + i / 4 * 30, 60, 25);
+            fields << field;
+        }
+        common::BindClick(button, this, &NewsForm::Button1Click);
+        common::StartWindow(*this);
+    }
+    void Button1Click(QObject*)
+    {
+        ++clicks;
+        for (QLineEdit* field : fields)
+            field->setText(QString::number(clicks));
+        common::Announce(*this, QStringLiteral("Pott %1.").arg(clicks));
+        common::Announce(*this, QStringLiteral("Spieler 2 ist dran."));
+        common::Announce(*this, QString());
+    }
+    QPushButton* button;
+    QList<QLineEdit*> fields;
+    int clicks = 0;
+};
+
 } // namespace
 
 class FormTest : public QObject {
@@ -57,6 +93,7 @@ private slots:
     void realBoxIsPlainTextWithErrorIcon();
     void errorBoxIsHeard();
     void startedFormIsAWindow();
+    void newsIsShownAMomentAfterTheHandler();
     void enterPressesTheFocusedButton_data();
     void enterPressesTheFocusedButton();
     void startPlacesTheFrameAndKeepsTheLayoutsSize();
@@ -197,6 +234,36 @@ void FormTest::startedFormIsAWindow()
     // Another top-level widget, maybe at the same address, is not started.
     QWidget other;
     QCOMPARE(QAccessible::queryAccessibleInterface(&other)->role(), QAccessible::Client);
+}
+
+// A screen reader drops a notification shown while the handler's many
+// other events are queued: the news is shown a moment after the handler
+// has returned, once for the click, with all it said. (Shown under the
+// real screen reader, it is heard: the screen-reader tests.)
+void FormTest::newsIsShownAMomentAfterTheHandler()
+{
+    NewsForm form;
+    common::Announcer* announcer = common::Announcer::Of(form);
+    QVERIFY(announcer);
+    QCOMPARE(announcer->size(), QSize(0, 0));
+    QCOMPARE(announcer->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->role(), QAccessible::Notification);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    for (int click = 1; click <= 2; ++click) {
+        QTest::mouseClick(form.button, Qt::LeftButton);
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(announcer->Times(), click - 1);
+        QTRY_COMPARE(announcer->Times(), click);
+        QVERIFY2(clock.elapsed() >= common::Announcer::kDelay - 20, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(announcer->isVisible());
+        QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name),
+                 QStringLiteral("Pott %1. Spieler 2 ist dran.").arg(click));
+        QTest::qWait(2 * common::Announcer::kDelay);
+        QCOMPARE(announcer->Times(), click);
+    }
 }
 
 void FormTest::enterPressesTheFocusedButton_data()

@@ -4,6 +4,8 @@
 #include "formtest.h"
 #include "kartentisch/window.h"
 
+#include "common/announce.h"
+
 #include "common/runtime.h"
 
 #include <QCheckBox>
@@ -36,6 +38,7 @@ private slots:
     void everyFieldIsNamed();
     void windowNode();
     void keyboardPlay();
+    void wholeHandByKeyboard_data();
     void wholeHandByKeyboard();
 
     void scale();
@@ -217,22 +220,51 @@ void DesktopKartentischTest::keyboardPlay()
     QVERIFY(!formtest::Find<QCheckBox>(form, "CheckBox3").isChecked());
     desktoptest::PressSpace();
 
+    const common::Announcer& announcer = *common::Announcer::Of(form);
+    QTRY_VERIFY(!announcer.Pending());
     QVERIFY(desktoptest::TabTo(QStringLiteral("Button4")));
     desktoptest::PressSpace(); // "OK" stores the mark and moves on to seat 2
     QCOMPARE(tisch.Tauschen[1][3], true);
     QCOMPARE(formtest::Text(form, "Edit6"), QStringLiteral("2"));
+    // The focus goes back to "Spieler Nummer" for seat 2, and what changed
+    // elsewhere is said a moment later.
+    QCOMPARE(StatesOf(form, "Button2"), QStringLiteral("focusable focused"));
+    QTRY_COMPARE(announcer.Said(), QStringLiteral("Spieler 1 tauscht Karte 3. Verdeckt. Als Nächstes Spieler 2."));
+
+    // Seat 1 passes: the focus goes to "Setzen", which seat 2 needs next.
+    for (const char* button : {"Button4", "Button4", "Button4", "Button10", "Button11"})
+        formtest::Click(form, button);
+    QTRY_VERIFY(!announcer.Pending());
+    QVERIFY(desktoptest::TabTo(QStringLiteral("Button9")));
+    desktoptest::PressSpace();
+    QCOMPARE(StatesOf(form, "Button7"), QStringLiteral("focusable focused"));
+    QTRY_COMPARE(announcer.Said(), QStringLiteral("Spieler 1 passt und steigt aus. Spieler 2 ist dran, Betrag 1, Pott 4."));
 }
 
 // A whole hand with Tab, Shift+Tab and Space alone, the focus moved the
-// shorter way round each time: every seat looks at its cards, seat 1 marks
-// one, the exchange, the betting and the showdown, until the pot is paid.
+// shorter way round each time or with Tab alone: every seat looks at its
+// cards, seat 1 marks one, the exchange, the betting and the showdown,
+// until the pot is paid. The focus goes on to what the next player needs.
+void DesktopKartentischTest::wholeHandByKeyboard_data()
+{
+    QTest::addColumn<desktoptest::Keyboard::Way>("way");
+    QTest::addColumn<int>("presses");
+    // 88 and 228 where only a button that disabled itself handed the focus
+    // on; the shorter way, 115 where the focus fell to the next control in
+    // the chain then.
+    QTest::newRow("shorter way") << desktoptest::Keyboard::Shorter << 64;
+    QTest::newRow("Tab alone") << desktoptest::Keyboard::Forward << 84;
+}
+
 void DesktopKartentischTest::wholeHandByKeyboard()
 {
+    QFETCH(desktoptest::Keyboard::Way, way);
+    QFETCH(int, presses);
     Tisch tisch;
     TForm1 form(tisch);
     SetTimeOfDayClock([] { return 45296789u; });
     QVERIFY(desktoptest::Activate(form));
-    desktoptest::Keyboard keys;
+    desktoptest::Keyboard keys(way);
 
     QVERIFY(keys.Press("Button12")); // "Clear Kapital"
     QVERIFY(keys.Press("Button3"));  // "Neue Karten"
@@ -256,9 +288,7 @@ void DesktopKartentischTest::wholeHandByKeyboard()
     const QStringList punkte{formtest::Text(form, "Edit10"), formtest::Text(form, "Edit16"),
                              formtest::Text(form, "Edit13"), formtest::Text(form, "Edit15")};
     QCOMPARE(punkte, (QStringList{"992", "999", "1011", "998"}));
-    // 115 where the focus fell to the next control in the chain whenever a
-    // handler disabled the focused button.
-    QCOMPARE(keys.presses(), 88);
+    QCOMPARE(keys.presses(), presses);
     SetTimeOfDayClock({});
 }
 

@@ -25,9 +25,11 @@ public:
     // moment comes are said together, in order; an empty text says nothing.
     void Say(const QString& text);
 
-    // The text said last, and how often something was said.
+    // The text said last, how often something was said, and whether a text
+    // waits for its moment.
     const QString& Said() const { return said_; }
     int Times() const { return times_; }
+    bool Pending() const { return timer_.isActive(); }
 
     // How long after a handler the news is shown, in milliseconds.
     static constexpr int kDelay = 300;

@@ -17,10 +17,12 @@ namespace common {
 // the focus, as by Space.
 void PressOnEnter(QWidget& form);
 
-// Keeps the focus with play: where a click's handler disables the button
-// that had the focus, the focus goes on to the first button, in tab order,
-// that the handler enabled, or, where it enabled none, to the next enabled
-// control after the button in tab order.
+// Keeps the focus with play: where the clicked button had the focus, it
+// goes, once the handler has returned, to the control the handler named
+// with FocusNext; where it named none and disabled the button, to the
+// first button, in tab order, that the handler enabled, or, where it
+// enabled none, to the next enabled control after the button in tab order.
+// A click with the mouse leaves the focus where it is.
 class FocusFollowsPlay {
 public:
     explicit FocusFollowsPlay(QAbstractButton& clicked);
@@ -33,6 +35,10 @@ private:
     bool hadFocus_;
     QList<QAbstractButton*> enabledBefore_;
 };
+
+// Names, from a click's handler, the control the next player needs (see
+// FocusFollowsPlay); a disabled one is passed over.
+void FocusNext(QWidget& control);
 
 // Binds a button's click to a handler taking the sender. Exceptions never
 // unwind into the toolkit: they are caught here and reported. The focus

@@ -1,5 +1,6 @@
 #include "kartentisch/window.h"
 
+#include "common/announce.h"
 #include "common/binding.h"
 #include "common/start.h"
 #include "common/runtime.h"
@@ -123,13 +124,16 @@ void TForm1::GetCheckbox()
 
 void TForm1::Button1Click(QObject*)
 {
+    const Tisch vorher = tisch_;
     const std::int32_t nummer = TextToInteger(ui->Edit6->text().toStdString());
     tisch_.SpielerNummer = static_cast<std::uint8_t>(nummer);
     ZeigeKarten();
+    Sage(Zug::SpielerNummer, vorher);
 }
 
 void TForm1::Button3Click(QObject*)
 {
+    const Tisch vorher = tisch_;
     KartenGeben(tisch_);
     ui->Button2->setEnabled(true);
     ui->Button4->setEnabled(true);
@@ -137,6 +141,7 @@ void TForm1::Button3Click(QObject*)
     ui->Button11->setEnabled(false);
     ui->Button3->setEnabled(false);
     KartenVerdecken();
+    Sage(Zug::NeueKarten, vorher);
 }
 
 void TForm1::ZeigeKarten()
@@ -151,62 +156,93 @@ void TForm1::ZeigeKarten()
 
 void TForm1::Button4Click(QObject*)
 {
+    const Tisch vorher = tisch_;
     KartenVerdecken();
     GetCheckbox();
     const int naechste = tisch_.SpielerNummer + 1;
     tisch_.SpielerNummer = static_cast<std::uint8_t>(naechste > kSpieler ? 1 : naechste);
     Schreibe(ui->Edit6, tisch_.SpielerNummer);
     ClearCheckbox();
+    Sage(Zug::Ok, vorher);
+    // The next seat looks; after the last one the exchange, or the betting
+    // where the exchange is done.
+    if (tisch_.SpielerNummer != 1)
+        common::FocusNext(*ui->Button2);
+    else if (ui->Button10->isEnabled())
+        common::FocusNext(*ui->Button10);
+    else if (ui->Button11->isEnabled())
+        common::FocusNext(*ui->Button11);
+    else
+        common::FocusNext(*ui->Button2);
 }
 
 void TForm1::Button10Click(QObject*)
 {
+    const Tisch vorher = tisch_;
     AlleTauschen(tisch_);
     ui->Button10->setEnabled(false);
     ui->Button11->setEnabled(true);
     ClearCheckbox();
+    Sage(Zug::AlleTauschen, vorher);
 }
 
 void TForm1::Button12Click(QObject*)
 {
+    const Tisch vorher = tisch_;
     ui->Button3->setEnabled(true);
     ui->Button12->setEnabled(false);
     KapitalZuruecksetzen(tisch_);
     writeKapital();
     ClearCheckbox();
+    Sage(Zug::ClearKapital, vorher);
 }
 
 void TForm1::Button11Click(QObject*)
 {
+    const Tisch vorher = tisch_;
     for (QPushButton* button : {ui->Button2, ui->Button4, ui->Button5, ui->Button6, ui->Button10, ui->Button11})
         button->setEnabled(false);
     for (QPushButton* button : {ui->Button7, ui->Button8, ui->Button9})
         button->setEnabled(true);
     AlleFertig(tisch_);
     writeKapital();
+    Sage(Zug::AlleFertig, vorher);
 }
 
 void TForm1::Button7Click(QObject*)
 {
+    const Tisch vorher = tisch_;
     Setzen(tisch_);
     writeKapital();
+    Sage(Zug::Setzen, vorher);
 }
 
 void TForm1::Button8Click(QObject*)
 {
+    const Tisch vorher = tisch_;
     Sehen(tisch_);
     writeKapital();
+    Sage(Zug::Sehen, vorher);
 }
 
 void TForm1::Button9Click(QObject*)
 {
+    const Tisch vorher = tisch_;
     Passen(tisch_);
     writeKapital();
+    Sage(Zug::Passen, vorher);
+    // The next seat's turn.
+    common::FocusNext(*ui->Button7);
 }
 
 void TForm1::Button13Click(QObject*) { close(); }
 
 void TForm1::Button14Click(QObject*) {}
+
+void TForm1::Sage(Zug zug, const Tisch& vorher)
+{
+    common::Announce(*this, QString::fromStdString(AnsageNach(zug, vorher, tisch_)));
+}
 
 void TForm1::KartenVerdecken()
 {

@@ -3,6 +3,7 @@
 // live in rules.h.
 #pragma once
 
+#include "kartentisch/announcements.h"
 #include "kartentisch/rules.h"
 
 #include <QWidget>
@@ -46,6 +47,8 @@ public:
 
 private:
     void KartenVerdecken();
+    // Says what `zug` changed since `vorher`.
+    void Sage(Zug zug, const Tisch& vorher);
 
     std::unique_ptr<Ui::TForm1> ui;
 

@@ -1,0 +1,30 @@
+// What the card table says after each click, for a player who does not see
+// the screen: what changed where the focus is not, in the captions' words,
+// numbers as the fields show them. Each text is a function of the table
+// before and after the click, plain C++.
+#pragma once
+
+#include "kartentisch/rules.h"
+
+#include <array>
+#include <string>
+
+namespace kartentisch {
+
+// The clicks that change what the window shows.
+enum class Zug { ClearKapital, NeueKarten, SpielerNummer, Ok, AlleTauschen, AlleFertig, Setzen, Sehen, Passen };
+
+struct Ansage {
+    Zug zug;
+    const char* knopf; // the button's caption
+    std::string (*text)(const Tisch& vorher, const Tisch& nachher);
+};
+
+// The one table: every click and what is said after it.
+extern const std::array<Ansage, 9> kAnsagen;
+
+// The text said after `zug`, which turned `vorher` into `nachher`
+// (the payout and the high scores included).
+std::string AnsageNach(Zug zug, const Tisch& vorher, const Tisch& nachher);
+
+} // namespace kartentisch
