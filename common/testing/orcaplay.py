@@ -3,76 +3,93 @@
 Run under common/testing/with-orca, which names Orca's debug log in
 KT_ORCA_LOG. Keys go through the X server's test extension (xdotool), as a
 keyboard's would; what Orca says is read back from the "SPEECH OUTPUT"
-lines of its log. Every wait is for a text Orca says, bounded in time."""
+lines of its log. Every wait is for a text Orca says, bounded in time.
 
+    player = Player(program, clock="12:34:56")
+    player.hear(r"^Karte 1 Text")           # the focus at start
+    player.press("shift+Tab", times=11).hear(r"^Clear Kapital Druckknopf")
+    player.press("space").hear(r"^Benachrichtigung Jeder Spieler hat 1000")
+    player.close()
+
+The transcript (every key and what Orca said after it) is printed as it
+goes and kept in player.transcript."""
+
+import glob
 import os
 import re
 import subprocess
-import sys
 import time
 
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'")
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(?:\{[^{}]*\})?\s*$")
+# Orca's word for a notification in German.
+NOTIFICATION = "Benachrichtigung "
 
 
 class Failure(Exception):
     pass
 
 
+def _faketime_library():
+    found = glob.glob("/usr/lib/*/faketime/libfaketime.so.1")
+    if not found:
+        raise Failure("libfaketime is not installed")
+    return found[0]
+
+
 class Player:
-    def __init__(self, program, env=None, timeout=15.0):
+    def __init__(self, program, clock=None, timeout=30.0):
+        """Starts the program. With `clock` ("HH:MM:SS"), its clock stands
+        still at that time of day, UTC, so that every run deals the same
+        cards; the toolkit's timers run on the monotonic clock, left
+        alone."""
         self.log_path = os.environ["KT_ORCA_LOG"]
         self.timeout = timeout
         self.offset = os.path.getsize(self.log_path)
         self.pending = ""
-        self.transcript = []  # (key, [said, ...])
-        self.heard = []       # since the last key
-        full_env = dict(os.environ)
-        full_env.update(env or {})
-        self.process = subprocess.Popen([program], env=full_env)
+        self.transcript = [["(start)", []]]
+        self.heard = []  # since the last key
+        env = dict(os.environ)
+        if clock:
+            env.update(LD_PRELOAD=_faketime_library(), FAKETIME="2026-01-01 " + clock,
+                       FAKETIME_DONT_FAKE_MONOTONIC="1", TZ="UTC")
+        print("[start] " + os.path.basename(program), flush=True)
+        self.process = subprocess.Popen([program], env=env)
 
-    # What Orca said since the last read.
     def _read(self):
         with open(self.log_path, "r", encoding="utf-8", errors="replace") as log:
             log.seek(self.offset)
             chunk = log.read()
             self.offset = log.tell()
-        text = self.pending + chunk
-        lines = text.split("\n")
+        lines = (self.pending + chunk).replace("\r", "").split("\n")
         self.pending = lines.pop()
-        said = []
-        for line in lines:
-            match = SPEECH.search(line)
-            if match:
-                said.append(match.group(1))
-        return said
+        return [m.group(1) for m in map(SPEECH.search, lines) if m]
 
     def _poll(self):
         said = self._read()
-        if said:
-            self.heard.extend(said)
-            if self.transcript:
-                self.transcript[-1][1].extend(said)
-            else:
-                self.transcript.append(("(start)", said))
-            for line in said:
-                print("    " + line, flush=True)
+        self.heard.extend(said)
+        self.transcript[-1][1].extend(said)
+        for line in said:
+            print("    " + line, flush=True)
         if self.process.poll() is not None:
             raise Failure("the program ended with status %d" % self.process.returncode)
         return said
 
     def hear(self, *patterns, timeout=None):
-        """Waits until every pattern (a regular expression) has been heard
-        since the last key, in order; returns what was heard."""
+        """Waits until the patterns (regular expressions) have been heard,
+        in this order, since the last key; returns what was heard."""
         deadline = time.monotonic() + (timeout or self.timeout)
-        while True:
-            self._poll()
-            if _in_order(self.heard, patterns):
-                return list(self.heard)
+        while not _in_order(self.heard, patterns):
             if time.monotonic() > deadline:
-                raise Failure("not heard in order: %r\nheard: %r" % (patterns, self.heard))
+                raise Failure("not heard in this order: %r\nheard: %r" % (patterns, self.heard))
             time.sleep(0.05)
+            self._poll()
+        return self
 
-    def settle(self, quiet=0.5, timeout=None):
+    def said(self, text, timeout=None):
+        """Waits until Orca has said `text` whole as a notification."""
+        return self.hear("^" + re.escape(NOTIFICATION + text) + "$", timeout=timeout)
+
+    def settle(self, quiet=1.0, timeout=None):
         """Waits until Orca has said nothing for `quiet` seconds."""
         deadline = time.monotonic() + (timeout or self.timeout)
         last = time.monotonic()
@@ -82,33 +99,40 @@ class Player:
             if time.monotonic() > deadline:
                 raise Failure("Orca did not fall silent: %r" % self.heard)
             time.sleep(0.05)
-        return list(self.heard)
-
-    def key(self, name, times=1):
-        for _ in range(times):
-            self._poll()
-            self.heard = []
-            self.transcript.append((name, []))
-            print("  [%s]" % name, flush=True)
-            subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
         return self
 
-    def type(self, text):
+    def press(self, key, times=1):
+        """Presses a key (xdotool's name for it) `times` times."""
         self._poll()
         self.heard = []
-        self.transcript.append(("type %r" % text, []))
-        print("  [type %r]" % text, flush=True)
-        subprocess.run(["xdotool", "type", "--delay", "30", text], check=True)
+        label = key if times == 1 else "%s x%d" % (key, times)
+        self.transcript.append([label, []])
+        print("  [%s]" % label, flush=True)
+        for _ in range(times):
+            subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True)
+            time.sleep(0.05)
         return self
+
+    def notifications(self):
+        """The notifications heard since the last key, without the word
+        for notification."""
+        return [line[len(NOTIFICATION):] for line in self.heard if line.startswith(NOTIFICATION)]
 
     def close(self):
         if self.process.poll() is None:
             self.process.terminate()
             try:
-                self.process.wait(5)
+                self.process.wait(10)
             except subprocess.TimeoutExpired:
                 self.process.kill()
                 self.process.wait()
+
+    def write_transcript(self, path):
+        with open(path, "w", encoding="utf-8") as out:
+            for key, said in self.transcript:
+                out.write("[%s]\n" % key)
+                for line in said:
+                    out.write("    %s\n" % line)
 
 
 def _in_order(heard, patterns):
@@ -120,3 +144,23 @@ def _in_order(heard, patterns):
             return False
         index += 1
     return True
+
+
+def run(play, program, transcript=None, **options):
+    """Runs `play(player)` on the program; prints the transcript's place and
+    exits with status 1 on a failure."""
+    import sys
+    player = Player(program, **options)
+    status = 0
+    try:
+        play(player)
+        print("PASS", flush=True)
+    except Failure as failure:
+        print("FAIL: %s" % failure, flush=True)
+        status = 1
+    finally:
+        player.close()
+        if transcript:
+            player.write_transcript(transcript)
+            print("transcript: " + transcript, flush=True)
+    sys.exit(status)

@@ -243,17 +243,17 @@ void DesktopKartentischTest::keyboardPlay()
 
 // A whole hand with Tab, Shift+Tab and Space alone, the focus moved the
 // shorter way round each time or with Tab alone: every seat looks at its
-// cards, seat 1 marks one, the exchange, the betting and the showdown,
-// until the pot is paid. The focus goes on to what the next player needs.
+// cards, seat 1 marks one, the exchange, seat 1 looks at its new card, the
+// betting and the showdown, until the pot is paid. The focus goes on to
+// what the next player needs.
 void DesktopKartentischTest::wholeHandByKeyboard_data()
 {
     QTest::addColumn<desktoptest::Keyboard::Way>("way");
     QTest::addColumn<int>("presses");
-    // 88 and 228 where only a button that disabled itself handed the focus
-    // on; the shorter way, 115 where the focus fell to the next control in
-    // the chain then.
-    QTest::newRow("shorter way") << desktoptest::Keyboard::Shorter << 64;
-    QTest::newRow("Tab alone") << desktoptest::Keyboard::Forward << 84;
+    // 124 and 264 where only a button that disabled itself handed the
+    // focus on.
+    QTest::newRow("shorter way") << desktoptest::Keyboard::Shorter << 84;
+    QTest::newRow("Tab alone") << desktoptest::Keyboard::Forward << 106;
 }
 
 void DesktopKartentischTest::wholeHandByKeyboard()
@@ -276,6 +276,8 @@ void DesktopKartentischTest::wholeHandByKeyboard()
     }
     QCOMPARE(formtest::Text(form, "Edit6"), QStringLiteral("1"));
     QVERIFY(keys.Press("Button10")); // "Alle Tauschen"
+    QVERIFY(keys.Press("Button2"));  // seat 1 looks at its new card
+    QVERIFY(keys.Press("Button4"));  // "OK"
     QVERIFY(keys.Press("Button11")); // "alle fertig"
     QVERIFY(keys.Press("Button7"));  // seat 1 "Setzen"
     QVERIFY(keys.Press("Button9"));  // seat 2 "Passen"

@@ -184,6 +184,9 @@ void TForm1::Button10Click(QObject*)
     ui->Button11->setEnabled(true);
     ClearCheckbox();
     Sage(Zug::AlleTauschen, vorher);
+    // A seat with new cards looks at them; with none, the betting opens.
+    if (vorher.Tauschen != tisch_.Tauschen)
+        common::FocusNext(*ui->Button2);
 }
 
 void TForm1::Button12Click(QObject*)
