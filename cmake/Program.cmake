@@ -9,6 +9,7 @@
 #   src/<folder>/window.h, window.cpp, window.ui  the window  -> <name>_window
 #   src/main.cpp                       the start              -> <name>
 #   tests/tst_<test>.cpp               its tests              -> tst_<name>_<test>
+#   tests/heard_<name>.py              played beside the screen reader -> heard_<name>
 # <folder> is the program's namespace and include prefix ("<folder>/rules.h");
 # it defaults to <name>. DEFINITIONS go to both libraries and their users.
 # TESTS defaults to "rules announcements window play desktop" ("announcements"
@@ -86,6 +87,9 @@ function(kt_add_program name)
     if(BUILD_TESTING)
         kt_add_smoke_test(${name})
         kt_add_no_display_test(${name})
+        if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/heard_${name}.py)
+            kt_add_screen_reader_test(${name} ${CMAKE_CURRENT_SOURCE_DIR}/tests/heard_${name}.py)
+        endif()
         foreach(test IN LISTS ARG_TESTS)
             set(target tst_${name}_${test})
             if(test STREQUAL "rules" OR test STREQUAL "announcements")

@@ -47,3 +47,20 @@ endfunction()
 function(kt_add_no_display_test target)
     kt_add_program_test(nodisplay_${target} ${target} ${PROJECT_SOURCE_DIR}/cmake/no-display.sh)
 endfunction()
+
+# kt_add_screen_reader_test(<program target> <script>)
+# Plays the real executable by keyboard beside the screen reader
+# (common/testing/with-orca, orcaplay.py) and checks what it says. Labelled
+# screen-reader: ./run screen-reader-tests runs these, ./run tests leaves
+# them out. One at a time, as Orca runs once per user. The transcript is the
+# test's output and screen-reader/<program>.txt in the build folder.
+function(kt_add_screen_reader_test target script)
+    set(name heard_${target})
+    add_test(NAME ${name}
+             COMMAND ${PROJECT_SOURCE_DIR}/common/testing/with-orca python3 -u ${script}
+                     $<TARGET_FILE:${target}> ${PROJECT_BINARY_DIR}/screen-reader/${target}.txt)
+    file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/screen-reader)
+    set_tests_properties(${name} PROPERTIES
+        LABELS screen-reader RUN_SERIAL TRUE TIMEOUT 300
+        ENVIRONMENT "PYTHONPATH=${PROJECT_SOURCE_DIR}/common/testing;LC_ALL=C.UTF-8")
+endfunction()

@@ -1,0 +1,75 @@
+"""A whole hand of the card table by keyboard beside Orca: what a player
+who does not see the screen hears. Keys: Tab and Shift+Tab to move, space
+or Return to press; the clock stands still, so every run deals the same
+cards.
+
+    with-orca python3 heard_kartentisch.py <kartentisch> [transcript file]"""
+
+import sys
+
+from orcaplay import run
+
+# The points fields in tab order, heard by their whole names.
+POINTS = ["Spieler 1 gesetzte Punktzahl", "Spieler 3 gesetzte Punktzahl", "Spieler 4 gesetzte Punktzahl",
+          "Spieler 2 gesetzte Punktzahl", "Spieler 1 aktuelle Punktzahl", "Spieler 3 aktuelle Punktzahl",
+          "Spieler 4 aktuelle Punktzahl", "Spieler 2 aktuelle Punktzahl"]
+
+
+def button(name):
+    return "^%s Druckknopf" % name
+
+
+def play(p):
+    p.hear(r"^Form1 Rahmen", r"^Karte 1 Text")
+
+    # Back round the window to "Clear Kapital", past the high scores.
+    p.press("shift+Tab", 2).hear(button("Exit"))
+    for place in range(5, 0, -1):
+        p.press("shift+Tab").hear(r"^HighScore %d Text" % place)
+    p.press("shift+Tab", 4).hear(button("Clear Kapital"))
+    p.press("space").hear(button("Neue Karten")).said("Jeder Spieler hat 1000 Punkte.")
+    p.press("space").hear(button("Spieler Nummer")).said("Neue Karten gegeben, verdeckt.")
+
+    # Seat 1 looks and marks its second card, passing the points fields.
+    p.press("space").said("Spieler 1: 1, 6, 7, 8, 9.")
+    p.press("Tab", 2).hear(button("OK"))
+    p.press("Tab", 2).hear(r"^Bewertung Text")
+    for name in POINTS:
+        p.press("Tab").hear("^%s Text" % name)
+    p.press("Tab", 2).hear(r"^Tauschen 2 Kontrollkästchen nicht ausgewählt")
+    p.press("space").hear(r"^ausgewählt")
+    p.press("shift+Tab", 12).hear(button("OK"))
+    p.press("space").hear(button("Spieler Nummer")).said(
+        "Spieler 1 tauscht Karte 2. Verdeckt. Als Nächstes Spieler 2.")
+
+    # Seats 2 to 4 look: "Spieler Nummer", Tab twice to "OK".
+    hands = {2: "3, 3, 5, 7, 10", 3: "2, 2, 4, 7, 7", 4: "4, 6, 6, 8, 10"}
+    for seat, cards in hands.items():
+        p.press("space").said("Spieler %d: %s." % (seat, cards))
+        p.press("Tab", 2).hear(button("OK"))
+        after = button("Alle Tauschen") if seat == 4 else button("Spieler Nummer")
+        p.press("space").hear(after).said(
+            "Spieler %d tauscht keine Karte. Verdeckt. Als Nächstes Spieler %d." % (seat, seat % 4 + 1))
+
+    # The exchange; seat 1 looks at its new card.
+    p.press("space").hear(button("Spieler Nummer")).said("Getauscht: Spieler 1 1 Karte.")
+    p.press("space").said("Spieler 1: 1, 1, 7, 8, 9.")
+    p.press("Tab", 2).hear(button("OK"))
+    p.press("space").said("Spieler 1 tauscht keine Karte. Verdeckt. Als Nächstes Spieler 2.")
+
+    # Betting: "alle fertig" rewrites most fields at once; what it says is
+    # heard all the same.
+    p.press("shift+Tab", 16).hear(button("alle fertig"))
+    p.press("space").hear(button("Setzen")).said("Jeder setzt 1. Spieler 1 ist dran, Betrag 1, Pott 4.")
+    p.press("space").said("Spieler 1 setzt 1. Spieler 2 ist dran, Betrag 1, Pott 5.")
+    p.press("Tab", 2).hear(button("Passen"))
+    p.press("space").hear(button("Setzen")).said(
+        "Spieler 2 passt und steigt aus. Spieler 3 ist dran, Betrag 1, Pott 5.")
+    p.press("Return").said("Spieler 3 setzt 1. Spieler 4 ist dran, Betrag 1, Pott 6.")
+    p.press("Return").said("Spieler 4 setzt 1. Spieler 1 ist dran, Betrag 3, Pott 7.")
+    p.press("Tab").hear(button("Sehen"))
+    p.press("space").hear(button("Neue Karten")).said(
+        "Spieler 1 sieht für 6. Sieger Spieler 3, bekommt 13 Punkte. Neuer HighScore 13 auf Platz 1.")
+
+
+run(play, sys.argv[1], transcript=sys.argv[2] if len(sys.argv) > 2 else None, clock="12:34:56")
