@@ -20,24 +20,33 @@ namespace common {
 
 namespace {
 
+// The application object that went through the start.
+const QCoreApplication*& StartedApplication()
+{
+    static const QCoreApplication* started = nullptr;
+    return started;
+}
+
+} // namespace
+
 void StartApplication()
 {
     // Once per application object: the look and the identity are its own.
-    static const QCoreApplication* started = nullptr;
-    if (started == QCoreApplication::instance())
+    if (StartedApplication() == QCoreApplication::instance())
         return;
-    started = QCoreApplication::instance();
+    StartedApplication() = QCoreApplication::instance();
+    qAddPostRoutine([] { StartedApplication() = nullptr; });
     ApplyLook();
     ApplyDesktopIdentity();
     LoadToolkitTranslations();
     InstallAccessibleForms();
 }
 
-} // namespace
-
 void StartWindow(QWidget& form)
 {
-    StartApplication();
+    // A form made before the look measures its labels in another font.
+    if (!QCoreApplication::instance() || StartedApplication() != QCoreApplication::instance())
+        qFatal("%s: a window is started before its application", qPrintable(form.objectName()));
     StartAccessibleWindow(form);
     ApplyBackgrounds(form);
     AutoSizeLabels(form);
@@ -111,6 +120,7 @@ int RunWindow(int argc, char** argv, const std::function<std::unique_ptr<QWidget
                                          message.category.isEmpty() ? nullptr : message.category.constData());
         qt_message_output(message.type, context, message.text);
     }
+    StartApplication();
 
     const std::unique_ptr<QWidget> form = createForm();
     form->show();

@@ -202,5 +202,5 @@ void DesktopTest::longestTexts()
     desktoptest::CheckTextFits(form);
 }
 
-QTEST_MAIN(DesktopTest)
+KT_TEST_MAIN(DesktopTest)
 #include "tst_desktop.moc"

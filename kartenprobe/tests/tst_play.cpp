@@ -192,5 +192,5 @@ void PlayTest::randomPlayKeepsTheInvariants()
     }
 }
 
-QTEST_MAIN(PlayTest)
+KT_TEST_MAIN(PlayTest)
 #include "tst_play.moc"

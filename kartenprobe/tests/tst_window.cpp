@@ -321,5 +321,5 @@ void WindowTest::winnersAndScore()
 }
 #endif
 
-QTEST_MAIN(WindowTest)
+KT_TEST_MAIN(WindowTest)
 #include "tst_window.moc"

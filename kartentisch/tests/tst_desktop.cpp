@@ -306,5 +306,5 @@ void DesktopKartentischTest::longestTexts()
     desktoptest::CheckTextFits(form);
 }
 
-QTEST_MAIN(DesktopKartentischTest)
+KT_TEST_MAIN(DesktopKartentischTest)
 #include "tst_desktop.moc"

@@ -191,5 +191,5 @@ void KartentischPlayTest::randomPlayKeepsTheInvariants()
     form_ = nullptr;
 }
 
-QTEST_MAIN(KartentischPlayTest)
+KT_TEST_MAIN(KartentischPlayTest)
 #include "tst_play.moc"

@@ -495,5 +495,5 @@ void TForm1Test::pauseChangesNothingAndExitCloses()
     QVERIFY(!f.form.isVisible());
 }
 
-QTEST_MAIN(TForm1Test)
+KT_TEST_MAIN(TForm1Test)
 #include "tst_window.moc"

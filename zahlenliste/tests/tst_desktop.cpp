@@ -155,5 +155,5 @@ void DesktopZahlenlisteTest::longestTexts()
     desktoptest::CheckTextFits(form);
 }
 
-QTEST_MAIN(DesktopZahlenlisteTest)
+KT_TEST_MAIN(DesktopZahlenlisteTest)
 #include "tst_desktop.moc"

@@ -180,5 +180,5 @@ void ZahlenlistePlayTest::randomPlayKeepsTheInvariants()
     }
 }
 
-QTEST_MAIN(ZahlenlistePlayTest)
+KT_TEST_MAIN(ZahlenlistePlayTest)
 #include "tst_play.moc"

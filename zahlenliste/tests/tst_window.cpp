@@ -294,5 +294,5 @@ void WindowTest::meanWithDecimalComma()
     QCOMPARE(ganz, QStringLiteral("7"));
 }
 
-QTEST_MAIN(WindowTest)
+KT_TEST_MAIN(WindowTest)
 #include "tst_window.moc"
