@@ -13,7 +13,8 @@
 # others the window and the shared test helpers; desktop runs again at the
 # scale factors 1.5 and 2, and at 2 on a 1280x800 screen.
 #
-# It also makes the smoke test and the start without a display, and installs
+# It also makes the smoke test, the start without a display and the check of
+# the first window the program's main shows (tst_<name>_firstwindow), and installs
 # the executable with its desktop entry, AppStream metainfo and hicolor icons,
 # all named by the program's application id, from
 # packaging/desktop/<name>.desktop.in, packaging/metainfo/<name>.metainfo.xml.in
@@ -76,6 +77,12 @@ function(kt_add_program name)
     if(BUILD_TESTING)
         kt_add_smoke_test(${name})
         kt_add_no_display_test(${name})
+        # The program's own main with a check of its first window.
+        add_executable(tst_${name}_firstwindow ${src}/main.cpp ${qrc}
+                       ${PROJECT_SOURCE_DIR}/common/testing/firstwindow.cpp)
+        target_link_libraries(tst_${name}_firstwindow PRIVATE ${name}_window)
+        kt_add_program_test(tst_${name}_firstwindow tst_${name}_firstwindow
+                            ${PROJECT_SOURCE_DIR}/common/testing/with-xvfb)
         foreach(test IN LISTS ARG_TESTS)
             set(target tst_${name}_${test})
             if(test STREQUAL "rules")
