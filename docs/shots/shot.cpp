@@ -25,7 +25,6 @@ namespace {
 Session::Session(int& argc, char** argv, const QString& folder) : application_(argc, argv), folder_(folder)
 {
     common::StartApplication();
-    SetTimeOfDayClock([] { return kUhrzeit; });
     if (!QDir().mkpath(folder_))
         Fail(QStringLiteral("cannot make the folder ") + folder_);
 }

@@ -14,7 +14,6 @@ class DesktopTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { SetTimeOfDayClock({}); }
 
     void accessible_data();
     void accessible();
@@ -134,10 +133,9 @@ void DesktopTest::windowNode()
 void DesktopTest::keyboardUse()
 {
     kartenprobe::Zustand zustand;
-    kartenprobe::TForm1 form{zustand};
+    kartenprobe::TForm1 form{zustand, [] { return 0u; }}; // player 1 gets 1 1 3 3 9
     QVERIFY(desktoptest::Activate(form));
 
-    SetTimeOfDayClock([] { return 0u; }); // player 1 gets 1 1 3 3 9
     QVERIFY(desktoptest::TabTo(QStringLiteral("Button3")));
     desktoptest::PressSpace(); // "Neue Karten"
     QVERIFY(desktoptest::TabTo(QStringLiteral("Button2")));

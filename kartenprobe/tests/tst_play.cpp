@@ -90,7 +90,6 @@ class PlayTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanupTestCase() { SetTimeOfDayClock({}); }
     void randomPlayKeepsTheInvariants();
 };
 
@@ -99,9 +98,8 @@ void PlayTest::randomPlayKeepsTheInvariants()
     randomplay::Play play;
     formtest::ErrorBoxRecorder fehler;
     Zustand zustand;
-    const kartenprobe::TForm1 form{zustand};
     std::uint32_t uhr = 0;
-    SetTimeOfDayClock([&uhr] { return uhr; });
+    const kartenprobe::TForm1 form{zustand, [&uhr] { return uhr; }};
     const QString programm = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
 
     const QList<QPushButton*> knoepfe = form.findChildren<QPushButton*>();

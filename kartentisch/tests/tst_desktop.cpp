@@ -228,8 +228,7 @@ void DesktopKartentischTest::keyboardPlay()
 void DesktopKartentischTest::wholeHandByKeyboard()
 {
     Tisch tisch;
-    TForm1 form(tisch);
-    SetTimeOfDayClock([] { return 45296789u; });
+    TForm1 form(tisch, [] { return 45296789u; });
     QVERIFY(desktoptest::Activate(form));
     desktoptest::Keyboard keys;
 
@@ -258,7 +257,6 @@ void DesktopKartentischTest::wholeHandByKeyboard()
     // 115 where the focus fell to the next control in the chain whenever a
     // handler disabled the focused button.
     QCOMPARE(keys.presses(), 88);
-    SetTimeOfDayClock({});
 }
 
 void DesktopKartentischTest::fitsTheScreen()

@@ -18,11 +18,6 @@ Besitzer BesitzerVon(const Tisch& t)
     return Besitzer(t.Kartenbesitzer.begin() + 1, t.Kartenbesitzer.end());
 }
 
-void UhrStellen(std::uint32_t ms)
-{
-    SetTimeOfDayClock([ms] { return ms; });
-}
-
 int AnzahlMit(const Tisch& t, int besitzer)
 {
     return static_cast<int>(BesitzerVon(t).count(besitzer));
@@ -54,7 +49,6 @@ class TischTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { SetTimeOfDayClock({}); }
     void kartenWert_data();
     void kartenWert();
     void dealGolden_data();
@@ -122,13 +116,12 @@ void TischTest::dealGolden()
     QFETCH(quint32, uhr);
     QFETCH(Besitzer, gegeben);
     QFETCH(Besitzer, getauscht);
-    UhrStellen(uhr);
     Tisch t;
-    KartenGeben(t);
+    KartenGeben(t, uhr);
     QCOMPARE(BesitzerVon(t), gegeben);
 
     Tisch zweiter; // the same clock reading deals the same hands
-    KartenGeben(zweiter);
+    KartenGeben(zweiter, uhr);
     QCOMPARE(BesitzerVon(zweiter), gegeben);
 
     for (int sitz = 1; sitz <= kSpieler; ++sitz)
@@ -168,8 +161,7 @@ void TischTest::dealLeavesFiveEachWhateverBefore()
     t.Kapital[2] = 77;
     t.Tauschen[1][2] = true;
     for (std::uint32_t uhr : {0u, 1u, 86399999u, 43200000u}) {
-        UhrStellen(uhr);
-        KartenGeben(t);
+        KartenGeben(t, uhr);
         PruefeGeteilt(t);
     }
     QCOMPARE(t.Kapital[2], 77); // the deal touches nothing else
@@ -178,22 +170,20 @@ void TischTest::dealLeavesFiveEachWhateverBefore()
 
 void TischTest::exchangeWithoutMarksDrawsNothing()
 {
-    UhrStellen(12345);
     Tisch t;
-    KartenGeben(t);
+    KartenGeben(t, 12345);
     const Besitzer vorher = BesitzerVon(t);
-    const std::uint32_t zustand = Generator().state;
+    const std::uint32_t zustand = t.Zufall.state;
     AlleTauschen(t);
     QCOMPARE(BesitzerVon(t), vorher);
-    QCOMPARE(Generator().state, zustand);
+    QCOMPARE(t.Zufall.state, zustand);
 }
 
 void TischTest::exchangeKeepsTheOrderOfPositions()
 {
     // Seat 2 marks its second and fifth card: exactly those leave.
-    UhrStellen(999);
     Tisch t;
-    KartenGeben(t);
+    KartenGeben(t, 999);
     const Karten alt = KartenVon(t, 2);
     t.Tauschen[2][2] = true;
     t.Tauschen[2][5] = true;
@@ -214,9 +204,8 @@ void TischTest::exchangeOfAllTwentyEmptiesTheStock()
 {
     // Over many deals: the stock always suffices and no discarded card returns.
     for (std::uint32_t uhr = 0; uhr < 86400000u; uhr += 1234567u) {
-        UhrStellen(uhr);
         Tisch t;
-        KartenGeben(t);
+        KartenGeben(t, uhr);
         const Tisch gegeben = t;
         for (int sitz = 1; sitz <= kSpieler; ++sitz)
             t.Tauschen[sitz].fill(true);
@@ -473,8 +462,7 @@ void TischTest::ledgerHoldsOverManyHands()
         return t.Kapital[1] + t.Kapital[2] + t.Kapital[3] + t.Kapital[4] + Pott(t);
     };
     for (int hand = 0; hand < 2000; ++hand) {
-        UhrStellen(static_cast<std::uint32_t>(zufall() % 86400000u));
-        KartenGeben(t);
+        KartenGeben(t, static_cast<std::uint32_t>(zufall() % 86400000u));
         for (int sitz = 1; sitz <= kSpieler; ++sitz)
             for (int k = 1; k <= kHandKarten; ++k)
                 t.Tauschen[sitz][k] = zufall() % 3 == 0;

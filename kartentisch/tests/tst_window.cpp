@@ -19,7 +19,8 @@ namespace {
 
 struct Fenster {
     Tisch tisch;
-    TForm1 form{tisch};
+    std::uint32_t uhrzeit = 0; // the clock's reading at each deal
+    TForm1 form{tisch, [this] { return uhrzeit; }};
 
     QLineEdit* feld(const QString& name) const { return &formtest::Find<QLineEdit>(form, name); }
     QString text(const QString& name) const { return formtest::Text(form, name); }
@@ -123,7 +124,6 @@ private:
 
 void TForm1Test::cleanup()
 {
-    SetTimeOfDayClock({});
     fehler_.clear();
 }
 
@@ -241,7 +241,7 @@ void TForm1Test::tabChainAndFocus()
 void TForm1Test::oneHandFromClearKapitalToTheNextDeal()
 {
     Fenster f;
-    SetTimeOfDayClock([] { return 45296789u; });
+    f.uhrzeit = 45296789u;
 
     f.klick("Clear Kapital");
     QCOMPARE(f.an(), kBereit);
@@ -366,7 +366,7 @@ void TForm1Test::nonSeatNumbers()
     QFETCH(int, gespeichert);
     QFETCH(QStringList, karten);
     Fenster f;
-    SetTimeOfDayClock([] { return 45296789u; });
+    f.uhrzeit = 45296789u;
     f.klick("Clear Kapital");
     f.klick("Neue Karten");
     f.tisch.Kartenbesitzer[1] = -1; // a discarded card
@@ -415,7 +415,7 @@ void TForm1Test::okFromNonSeatsMovesOnToSeatOne()
 void TForm1Test::conversionErrorChangesNothing()
 {
     Fenster f;
-    SetTimeOfDayClock([] { return 0u; });
+    f.uhrzeit = 0u;
     f.klick("Clear Kapital");
     f.klick("Neue Karten");
     f.ansehen("2");

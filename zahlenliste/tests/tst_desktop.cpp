@@ -81,8 +81,7 @@ void DesktopZahlenlisteTest::windowNode()
 // Fill, read and sort the list with Tab and Space only.
 void DesktopZahlenlisteTest::keyboardUse()
 {
-    Generator().state = 0; // as at program start
-    Listenzustand liste;
+    Listenzustand liste; // as at program start
     TForm1 form{liste};
     QVERIFY(desktoptest::Activate(form));
 

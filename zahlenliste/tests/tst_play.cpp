@@ -73,8 +73,8 @@ private slots:
 void ZahlenlistePlayTest::randomPlayKeepsTheInvariants()
 {
     // A fresh run: the list at zero and the generator never seeded.
-    QCOMPARE(Generator().state, 0u);
     Listenzustand zustand;
+    QCOMPARE(zustand.Zufall.state, 0u);
     const TForm1 form{zustand};
     QVERIFY(Eintraege(zustand) == Liste{});
 
@@ -170,7 +170,7 @@ void ZahlenlistePlayTest::randomPlayKeepsTheInvariants()
                                ", expected " + Verbunden(soll).toUtf8())
                                   .constData());
         QVERIFY2(zustand.Liste[0] == 0, wo.constData());
-        QVERIFY2(Generator().state == generator, wo.constData());
+        QVERIFY2(zustand.Zufall.state == generator, wo.constData());
         const QByteArray texte = formtest::Difference(formtest::AllTexts(form), texteSoll);
         QVERIFY2(texte.isEmpty(), (wo + " after " + name.toUtf8() + ":" + texte).constData());
 

@@ -71,8 +71,6 @@ private:
 
 void WindowTest::init()
 {
-    // As at program start: the generator unseeded.
-    Generator().state = 0;
     boxes_.clear();
 }
 
