@@ -68,6 +68,7 @@ private slots:
     void bewertung();
     void sieger_data();
     void sieger();
+    void wholeGameByTheClicks();
 };
 
 void RulesTest::startsEmpty()
@@ -207,6 +208,53 @@ void RulesTest::sieger()
         zustand.Hand[spieler] = HandAus(haende[spieler - 1]);
     zustand.SpielerNummer = 2; // the list does not depend on the viewed player
     QCOMPARE(QString::fromStdString(kartenprobe::Sieger(zustand)), sieger);
+}
+
+namespace {
+
+QList<int> Gezeigt(const Zustand& zustand) { return QList<int>(zustand.Gezeigt.begin() + 1, zustand.Gezeigt.end()); }
+
+std::uint32_t Kartenfelder()
+{
+    std::uint32_t felder = 0;
+    for (int position = 1; position <= kartenprobe::kKartenProHand; ++position)
+        felder |= kartenprobe::Feld(position);
+    return felder;
+}
+
+} // namespace
+
+// The clicks on the rules alone: what each field shows and which fields
+// each click wrote.
+void RulesTest::wholeGameByTheClicks()
+{
+    Zustand zustand;
+    kartenprobe::Button1Click(zustand, 1); // nothing dealt: nothing shown
+    QCOMPARE(zustand.Geschrieben, 0u);
+    kartenprobe::Button6Click(zustand);
+    QCOMPARE(zustand.Geschrieben, kartenprobe::Feld(8));
+    QCOMPARE(zustand.Wertung, 10);
+
+    kartenprobe::Button3Click(zustand, 0);
+    QCOMPARE(zustand.Geschrieben, 0u); // the card fields keep what they show
+    kartenprobe::Button1Click(zustand, 1);
+    QCOMPARE(Gezeigt(zustand), (QList<int>{1, 1, 3, 3, 9}));
+    QCOMPARE(zustand.Geschrieben, Kartenfelder());
+    kartenprobe::Button6Click(zustand);
+    QCOMPARE(zustand.Wertung, 203);
+    kartenprobe::Button5Click(zustand);
+    QCOMPARE(zustand.SiegerText, std::string("2   4   "));
+    QCOMPARE(zustand.Geschrieben, kartenprobe::Feld(7));
+
+    kartenprobe::Button4Click(zustand);
+    QCOMPARE(Gezeigt(zustand), QList<int>(5, 0));
+    QCOMPARE(zustand.Geschrieben, Kartenfelder());
+    kartenprobe::Button1Click(zustand, 5); // no player: nothing written
+    QCOMPARE(zustand.Geschrieben, 0u);
+    kartenprobe::Button6Click(zustand);
+    QCOMPARE(zustand.Geschrieben, 0u);
+    QCOMPARE(zustand.Wertung, 203);
+    PruefeVollstaendig(zustand);
 }
 
 QTEST_APPLESS_MAIN(RulesTest)

@@ -71,6 +71,7 @@ private slots:
     void highScores();
     void pointsWrapWithoutUndefinedBehaviour();
     void ledgerHoldsOverManyHands();
+    void wholeHandByTheClicks();
 };
 
 void TischTest::kartenWert_data()
@@ -488,6 +489,85 @@ void TischTest::ledgerHoldsOverManyHands()
         for (int platz = 2; platz <= kPlaetze; ++platz)
             QVERIFY(t.HighScore[platz - 1] >= t.HighScore[platz]);
     }
+}
+
+namespace {
+
+// The numbers of the buttons that are on.
+QList<int> An(const Tisch& t)
+{
+    QList<int> an;
+    for (int knopf = 1; knopf <= kKnoepfe; ++knopf)
+        if (t.An[knopf])
+            an << knopf;
+    return an;
+}
+
+QList<int> Gezeigt(const Tisch& t) { return QList<int>(t.Gezeigt.begin() + 1, t.Gezeigt.end()); }
+
+} // namespace
+
+// The hand of the window test, played on the rules alone: the buttons that
+// are on, the cards shown, the ticks and the ledger after every click.
+void TischTest::wholeHandByTheClicks()
+{
+    const QList<int> bereit{3, 13, 14}, ansehen{2, 4, 10, 13, 14}, getauscht{2, 4, 11, 13, 14},
+        setzen{7, 8, 9, 13, 14};
+    Tisch t;
+    QCOMPARE(An(t), (QList<int>{12, 13, 14}));
+
+    Button12Click(t);
+    QCOMPARE(An(t), bereit);
+    QCOMPARE(t.SitzHell, (std::array<bool, 5>{false, false, false, false, false}));
+
+    Button3Click(t, 45296789u);
+    QCOMPARE(An(t), ansehen);
+    QCOMPARE(Gezeigt(t), QList<int>(5, 0));
+
+    Button1Click(t, 1);
+    QCOMPARE(Gezeigt(t), (QList<int>{1, 3, 4, 5, 7}));
+    Button4Click(t, Ticks{false, false, true, false, false, false});
+    QCOMPARE(Gezeigt(t), QList<int>(5, 0));
+    QCOMPARE(t.SpielerNummer, 2);
+    QCOMPARE(t.Haken, Ticks{});
+    QVERIFY(t.Tauschen[1][2]);
+    for (int sitz = 2; sitz <= kSpieler; ++sitz) {
+        Button1Click(t, static_cast<std::uint8_t>(sitz));
+        QCOMPARE(t.Haken, Ticks{});
+        Button4Click(t, Ticks{});
+    }
+    QCOMPARE(t.SpielerNummer, 1);
+    QCOMPARE(An(t), ansehen);
+
+    Button10Click(t);
+    QCOMPARE(An(t), getauscht);
+    QCOMPARE(t.Kartenbesitzer[11], -1);
+
+    Button11Click(t);
+    QCOMPARE(An(t), setzen);
+    QCOMPARE(t.Kapital, (std::array<std::int32_t, 5>{0, 999, 999, 999, 999}));
+
+    Button7Click(t); // seat 1
+    Button9Click(t); // seat 2
+    QCOMPARE(t.SitzHell, (std::array<bool, 5>{false, true, false, true, true}));
+    Button7Click(t); // seat 3
+    Button7Click(t); // seat 4, the bet grows to 3
+    QCOMPARE(An(t), setzen);
+    QCOMPARE(t.HighScore, (std::array<std::int32_t, 6>{}));
+    QCOMPARE(t.Geschrieben & Feld(20), 0u); // the high scores stay as shown
+
+    Button8Click(t); // seat 1 pays 6; seat 3's three tens take the pot of 13
+    QCOMPARE(An(t), bereit);
+    QCOMPARE(Pott(t), 13);
+    QCOMPARE(t.Kapital, (std::array<std::int32_t, 5>{0, 992, 999, 1011, 998}));
+    QCOMPARE(t.HighScore, (std::array<std::int32_t, 6>{0, 13, 0, 0, 0, 0}));
+    QVERIFY(t.Geschrieben & Feld(24));
+
+    Button3Click(t, 1u); // the next hand: seat 2 opens
+    Button10Click(t);
+    Button11Click(t);
+    QCOMPARE(t.AktuellerSpieler, 2);
+    QCOMPARE(t.SitzHell, (std::array<bool, 5>{false, true, true, true, true}));
 }
 
 QTEST_APPLESS_MAIN(TischTest)

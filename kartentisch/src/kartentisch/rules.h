@@ -59,7 +59,7 @@ struct Tisch {
     std::array<bool, kHandKarten + 1> Haken{};
     // The labels "Spieler 1" .. "Spieler 4": normal, or grey for a seat out
     // of the hand, as the score area was last written.
-    std::array<bool, kSpieler + 1> SitzHell{true, true, true, true, true};
+    std::array<bool, kSpieler + 1> SitzHell{false, true, true, true, true};
     // The fields (Feld(n), kHaken) the last click wrote; the user's typing
     // in the others stays.
     std::uint32_t Geschrieben = 0;
