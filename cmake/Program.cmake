@@ -7,6 +7,7 @@
 #   src/<folder>/window.h, window.cpp, window.ui  the window  -> <name>_window
 #   src/main.cpp                       the start              -> <name>
 #   tests/tst_<test>.cpp               its tests              -> tst_<name>_<test>
+#   fuzz/play_run.cpp, corpus/         its random play (cmake/Play.cmake)
 # <folder> is the program's namespace and include prefix ("<folder>/rules.h");
 # it defaults to <name>. DEFINITIONS go to both libraries and their users.
 # TESTS defaults to "rules window play desktop": rules links the rules, the
@@ -39,6 +40,12 @@ function(kt_add_program name)
     target_compile_definitions(${name}_rules PUBLIC ${ARG_DEFINITIONS})
     target_link_libraries(${name}_rules PUBLIC common_runtime)
     set_target_properties(${name}_rules PROPERTIES AUTOMOC OFF AUTOUIC OFF) # no Qt here
+    # The fuzz build makes the rules and their random play, and nothing else.
+    if(KT_FUZZ)
+        target_compile_options(${name}_rules PRIVATE ${KT_FUZZ_INSTRUMENT})
+        kt_add_play(${name} ${ARG_FOLDER})
+        return()
+    endif()
 
     add_library(${name}_window STATIC ${folder}/window.cpp ${folder}/window.h ${folder}/window.ui)
     target_link_libraries(${name}_window PUBLIC ${name}_rules common_form)
@@ -75,6 +82,7 @@ function(kt_add_program name)
     install(FILES ${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section})
 
     if(BUILD_TESTING)
+        kt_add_play(${name} ${ARG_FOLDER})
         kt_add_smoke_test(${name})
         kt_add_no_display_test(${name})
         # The program's own main with a check of its first window.

@@ -5,11 +5,17 @@
 #include "kartentisch/rules.h"
 #include "zahlenliste/rules.h"
 
+#include "kartenprobe/fuzz/play_run.h"
+#include "kartentisch/fuzz/play_run.h"
+#include "zahlenliste/fuzz/play_run.h"
+
 #include "common/runtime.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -153,6 +159,31 @@ void ZahlenlisteFuellenUndStatistik(benchmark::State& state)
     }
 }
 BENCHMARK(ZahlenlisteFuellenUndStatistik);
+
+// The random-play targets on 64 KiB of seeded random bytes, the invariants
+// checked after every click: clicks per second.
+std::vector<std::uint8_t> ZufallsBytes()
+{
+    std::mt19937 zufall(20261222);
+    std::vector<std::uint8_t> bytes(64 * 1024);
+    for (std::uint8_t& byte : bytes)
+        byte = static_cast<std::uint8_t>(zufall());
+    return bytes;
+}
+
+template <std::size_t (*Run)(const std::uint8_t*, std::size_t)>
+void Zufallsspiel(benchmark::State& state)
+{
+    const std::vector<std::uint8_t> bytes = ZufallsBytes();
+    std::int64_t klicks = 0;
+    for (auto _ : state)
+        klicks += static_cast<std::int64_t>(Run(bytes.data(), bytes.size()));
+    state.SetItemsProcessed(klicks);
+    state.counters["clicks/s"] = benchmark::Counter(static_cast<double>(klicks), benchmark::Counter::kIsRate);
+}
+BENCHMARK(Zufallsspiel<kartentisch::play::Run>)->Name("RandomPlay/kartentisch");
+BENCHMARK(Zufallsspiel<kartenprobe::play::Run>)->Name("RandomPlay/kartenrichter");
+BENCHMARK(Zufallsspiel<zahlenliste::play::Run>)->Name("RandomPlay/zahlenliste");
 
 } // namespace
 
