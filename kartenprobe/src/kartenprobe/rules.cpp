@@ -1,5 +1,7 @@
 #include "kartenprobe/rules.h"
 
+#include "common/score.h"
+
 namespace kartenprobe {
 
 void KartenGeben(Zustand& zustand, std::uint32_t uhrzeit)
@@ -40,19 +42,7 @@ std::vector<std::int32_t> KartenDerHand(const KartenProWert& hand)
 
 #if KARTENPROBE_MIT_BEWERTUNG
 
-std::int32_t Bewertung(KartenProWert hand)
-{
-    std::int32_t groessteAnzahl = 0;
-    std::int32_t besterWert = 0;
-    for (int wert = 1; wert <= kWerte; ++wert) {
-        // ">=" lets the higher rank win among groups of the same size.
-        if (hand[wert] >= groessteAnzahl) {
-            groessteAnzahl = hand[wert];
-            besterWert = wert;
-        }
-    }
-    return groessteAnzahl * 100 + besterWert;
-}
+std::int32_t Bewertung(KartenProWert hand) { return common::HandScore(hand); }
 
 std::string Sieger(const Zustand& zustand)
 {

@@ -68,8 +68,9 @@ const KartenProWert* AngezeigteHand(const Zustand& zustand);
 std::vector<std::int32_t> KartenDerHand(const KartenProWert& hand);
 
 #if KARTENPROBE_MIT_BEWERTUNG
-// Size of the largest group of equal ranks × 100 + its rank; among groups of
-// the same size the higher rank counts. An empty hand scores 10.
+// The hand's score as every hand is scored (common::HandScore): size of the
+// largest group of equal ranks × 100 + its rank; among groups of the same
+// size the higher rank counts. An empty hand scores 10.
 std::int32_t Bewertung(KartenProWert hand);
 
 // The players with the best score in ascending order, each followed by three

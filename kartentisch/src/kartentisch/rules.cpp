@@ -1,5 +1,7 @@
 #include "kartentisch/rules.h"
 
+#include "common/score.h"
+
 #include <initializer_list>
 
 namespace kartentisch {
@@ -107,20 +109,12 @@ void AlleTauschen(Tisch& t)
 
 std::int32_t Bewertung(const Tisch& t, std::uint8_t sitz)
 {
-    int besteAnzahl = 0;
-    int besterWert = 0;
-    for (int wert = 1; wert <= kWerte; ++wert) {
-        int anzahl = 0;
-        for (int karte = kKartenProWert * (wert - 1) + 1; karte <= kKartenProWert * wert; ++karte) {
-            if (t.Kartenbesitzer[karte] == sitz)
-                ++anzahl;
-        }
-        if (anzahl >= besteAnzahl) {
-            besteAnzahl = anzahl;
-            besterWert = wert;
-        }
+    common::RankCounts anzahl{};
+    for (int karte = 1; karte <= kKarten; ++karte) {
+        if (t.Kartenbesitzer[karte] == sitz)
+            ++anzahl[KartenWert(static_cast<std::uint8_t>(karte))];
     }
-    return besteAnzahl * 100 + besterWert;
+    return common::HandScore(anzahl);
 }
 
 void PottAuszahlen(Tisch& t)

@@ -95,8 +95,9 @@ void KartenGeben(Tisch& t, std::uint32_t uhrzeit);
 // Carries out every seat's marks ("Alle Tauschen") and clears all marks.
 void AlleTauschen(Tisch& t);
 
-// Score of a seat's cards: largest group size x 100 + its rank, the higher
-// rank winning a tie of sizes; 10 for a seat without cards.
+// Score of a seat's cards, the ranks it holds scored as every hand is
+// (common::HandScore): largest group size x 100 + its rank, the higher rank
+// winning a tie of sizes; 10 for a seat without cards.
 std::int32_t Bewertung(const Tisch& t, std::uint8_t sitz);
 
 // Pays the pot to the best hands among the seats still in the hand; the
