@@ -3,7 +3,8 @@
 # after each click.
 #
 # kt_add_play(<name> <folder>), called by kt_add_program: with KT_FUZZ a
-# libFuzzer executable fuzz_play_<name>; in the ordinary build with tests the
+# libFuzzer executable fuzz_play_<name>, and fuzz_play_<name>.corpus beside
+# it naming its seed folder; in the ordinary build with tests the
 # library <name>_play (the benchmarks use it too) and the test
 # fuzz_replay_play_<name>, which plays every file of <folder>/fuzz/corpus.
 
@@ -25,6 +26,8 @@ function(kt_add_play name folder)
         add_executable(${target} ${common_fuzz}/play_target.cpp)
         target_compile_options(${target} PRIVATE ${KT_FUZZ_FLAGS})
         target_link_options(${target} PRIVATE ${KT_FUZZ_FLAGS})
+        # Beside the executable, the folder of its seeds, for ./run fuzz.
+        file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${target}.corpus "${dir}/corpus\n")
     else()
         set(target replay_play_${name})
         add_executable(${target} ${common_fuzz}/play_target.cpp ${common_fuzz}/replay_play.cpp)
