@@ -33,7 +33,8 @@ constexpr std::uint32_t Feld(int edit) { return 1u << edit; }
 // Cards per rank, indexed by rank 1..10; index 0 is unused and stays 0.
 using KartenProWert = std::array<std::uint8_t, kWerte + 1>;
 
-// The whole program state, all zero at start: nothing is dealt then.
+// The whole program state, zero at start (nothing is dealt then) but for
+// the texts the fields start with.
 struct Zustand {
     // Indexed by player 1..4; index 0 is unused and never selected.
     std::array<KartenProWert, kSpieler + 1> Hand{};

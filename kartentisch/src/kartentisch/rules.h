@@ -28,7 +28,8 @@ inline constexpr int kKnoepfe = 14; // Button1 .. Button14
 constexpr std::uint32_t Feld(int edit) { return 1u << edit; }
 inline constexpr std::uint32_t kHaken = 1u << 31;
 
-// The whole game state, zero at program start.
+// The whole state: the table, zero at program start, and what the window
+// shows, as its layout starts it.
 struct Tisch {
     // Owner code per card: 0 stock, 1..4 that seat's hand, -1 out of play.
     std::array<std::int32_t, kKarten + 1> Kartenbesitzer{};
@@ -122,7 +123,7 @@ void Setzen(Tisch& t);
 void Sehen(Tisch& t);
 void Passen(Tisch& t);
 
-// The routines of the window's unit, on what the window shows.
+// What the clicks show, in the window's terms.
 // The viewed seat's ranks into the card fields, then ShowCheckbox.
 void ZeigeKarten(Tisch& t);
 void ClearCheckbox(Tisch& t);
