@@ -19,7 +19,10 @@
 # packaging/desktop/<name>.desktop.in, packaging/metainfo/<name>.metainfo.xml.in
 # and packaging/icons/, and its manual page, packaging/man/<name>.<section>.in.
 # A GAME goes to KT_INSTALL_GAMESDIR with its page in section 6; any other
-# program to bin/, section 1.
+# program to bin/, section 1. The program's target holds what others need to
+# know of it: KT_FOLDER, KT_INSTALL_DIR, KT_MAN_SECTION, KT_APP_ID and
+# KT_ICON_RESOURCE (the object library of its window icon); the global
+# property KT_PROGRAMS lists the programs.
 set(KT_ICON_SIZES 16 22 24 32 48 64 128 256)
 
 function(kt_add_program name)
@@ -159,5 +162,23 @@ function(kt_add_program name)
         install(FILES ${packaging}/icons/${size}x${size}/${name}.png
                 DESTINATION ${icons}/${size}x${size}/apps RENAME ${app_id}.png)
     endforeach()
+    # The one list of programs, which docs/, bench/, packaging/ and the
+    # build folder's programs.txt (for scripts) are made from; what they need
+    # to know of each program is a property of its target.
+    set_target_properties(${name} PROPERTIES KT_FOLDER ${ARG_FOLDER} KT_INSTALL_DIR ${bindir}
+                          KT_MAN_SECTION ${section} KT_APP_ID ${app_id})
     set_property(GLOBAL APPEND PROPERTY KT_PROGRAMS ${name})
+endfunction()
+
+# Writes <build folder>/programs.txt, a line "<program> <folder>" for each
+# program declared so far, in their order: the list for scripts
+# (docs/render-screenshots, bench/bench.sh).
+function(kt_write_program_list)
+    get_property(programs GLOBAL PROPERTY KT_PROGRAMS)
+    set(lines "")
+    foreach(program IN LISTS programs)
+        get_target_property(folder ${program} KT_FOLDER)
+        string(APPEND lines "${program} ${folder}\n")
+    endforeach()
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/programs.txt CONTENT "${lines}")
 endfunction()
