@@ -26,6 +26,10 @@ two_xvfb() {
 }
 
 program() { find "$dir" -maxdepth 3 -type f -name "$1" -perm -u+x | head -n 1; }
+# "<program>:<folder>" for each program (the build's programs.txt), and for
+# the first program of each folder.
+programs=$(awk '{ print $1 ":" $2 }' "$dir/programs.txt")
+first_of_folders=$(awk '!seen[$2]++ { print $1 ":" $2 }' "$dir/programs.txt")
 
 echo "# $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), Qt $(dpkg-query -W -f='${Version}' libqt6core6 2>/dev/null || echo '?')"
 for part in $parts; do
@@ -34,13 +38,13 @@ for part in $parts; do
         for desktop in plain GNOME; do
             options=(--pairs "$pairs")
             [ "$desktop" = GNOME ] && options+=(--label "as on GNOME" --env XDG_CURRENT_DESKTOP=GNOME)
-            for pair in kartentisch:kartentisch kartenrichter:kartenprobe kartengeber:kartenprobe zahlenliste:zahlenliste; do
+            for pair in $programs; do
                 xvfb "$dir/bench/startbench" "${options[@]}" -- "$(program "${pair%%:*}")" -- "$dir/bench/baseline_${pair##*:}"
             done
         done
         ;;
     click)
-        for pair in kartentisch:kartentisch kartenrichter:kartenprobe zahlenliste:zahlenliste; do
+        for pair in $first_of_folders; do
             # shellcheck disable=SC2086
             two_xvfb "$dir/bench/clickbench" $cycles "${pair%%:*}" "$(program "${pair%%:*}")" "$dir/bench/baseline_${pair##*:}"
         done
@@ -49,8 +53,9 @@ for part in $parts; do
         "$dir/bench/rulebench"
         ;;
     soak)
-        "$dir/bench/soak_kartentisch" "$soak_clicks"
-        "$dir/bench/soak_zahlenliste" "$soak_clicks"
+        for soak in "$dir"/bench/soak_*; do
+            if [ -x "$soak" ]; then "$soak" "$soak_clicks"; fi
+        done
         ;;
     *)
         echo "unknown part $part (start, click, rules, soak)" >&2
