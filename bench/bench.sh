@@ -2,13 +2,13 @@
 # Runs the benchmarks from a build made with -DKT_BENCH=ON (./run bench does
 # both). Each part prints its table; the lines starting with "row" are the
 # figures for README.md.
-#   bench/bench.sh BUILD_DIR [start] [click] [rules] [soak]
+#   bench/bench.sh BUILD_DIR [start] [click] [paste] [rules] [soak]
 # KT_BENCH_PAIRS (start-up pairs, default 31), KT_BENCH_CYCLES (click cycles,
 # default per window) and KT_SOAK_CLICKS (default 1000000) shorten a run.
 set -euo pipefail
 dir=$1
 shift
-parts=${*:-start click rules soak}
+parts=${*:-start click paste rules soak}
 pairs=${KT_BENCH_PAIRS:-31}
 cycles=${KT_BENCH_CYCLES:+--cycles $KT_BENCH_CYCLES}
 soak_clicks=${KT_SOAK_CLICKS:-1000000}
@@ -49,6 +49,12 @@ for part in $parts; do
             two_xvfb "$dir/bench/clickbench" $cycles "${pair%%:*}" "$(program "${pair%%:*}")" "$dir/bench/baseline_${pair##*:}"
         done
         ;;
+    paste)
+        # One process per size, so that each peak memory is its own.
+        for chars in 40000 250000 1000000 10000000 100000000; do
+            xvfb "$dir/bench/pastebench" "$chars"
+        done
+        ;;
     rules)
         "$dir/bench/rulebench"
         ;;
@@ -58,7 +64,7 @@ for part in $parts; do
         done
         ;;
     *)
-        echo "unknown part $part (start, click, rules, soak)" >&2
+        echo "unknown part $part (start, click, paste, rules, soak)" >&2
         exit 2
         ;;
     esac

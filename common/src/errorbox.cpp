@@ -3,7 +3,24 @@
 #include "common/identity.h"
 #include "common/runtime.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
 
 #include <utility>
 
@@ -17,8 +34,125 @@ ErrorBox& CurrentBox()
     return box;
 }
 
+// The screen's area the box must stay inside: that of the active window's
+// screen, or the primary one.
+QRect AvailableArea()
+{
+    const QWidget* window = QApplication::activeWindow();
+    const QScreen* screen = window ? window->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// Longer texts are never laid out as the message box's label: they cannot
+// fit a screen, and laying them out costs seconds.
+constexpr qsizetype kLongestLabel = 20000;
+
+// Whether the message box shows the text whole inside the area: its label
+// wraps at word boundaries only, no wider than the box allows, and the icon,
+// button and frame take about `chrome` more.
+bool LabelFits(const QString& text, const QRect& area)
+{
+    if (text.size() > kLongestLabel)
+        return false;
+    if (area.isEmpty())
+        return true;
+    constexpr int chrome = 160;
+    const int widest = std::max(std::min(area.width() - 480, 1000), 200);
+    const QRect needed = QFontMetrics(QApplication::font("QMessageBox")).boundingRect(QRect(0, 0, widest, 1 << 24),
+                                                               Qt::TextWordWrap | Qt::TextExpandTabs, text);
+    return needed.width() <= widest && needed.height() + chrome <= area.height();
+}
+
+// A read-only text that shows a long text whole and quickly. The document
+// holds the text's lines cut into pieces of at most kPiece characters, each
+// a block of its own (a block is laid out whole, and one of millions of
+// characters takes minutes); a copy gives the text as it was, without the
+// cuts.
+class WholeText : public QPlainTextEdit {
+public:
+    static constexpr qsizetype kPiece = 4096;
+
+    explicit WholeText(const QString& text) : text_(text)
+    {
+        QString shown;
+        shown.reserve(text.size() + text.size() / kPiece + 1);
+        qsizetype lineStart = 0;
+        for (qsizetype i = 0; i <= text.size(); ++i) {
+            if (i < text.size() && text[i] != QLatin1Char('\n') && i - lineStart < kPiece)
+                continue;
+            if (!starts_.isEmpty())
+                shown += QLatin1Char('\n');
+            starts_.append(lineStart);
+            shown += QStringView(text).mid(lineStart, i - lineStart);
+            // An original line break is left out of both pieces.
+            lineStart = i < text.size() && text[i] == QLatin1Char('\n') ? i + 1 : i;
+        }
+        setPlainText(shown);
+    }
+
+protected:
+    QMimeData* createMimeDataFromSelection() const override
+    {
+        const QTextCursor cursor = textCursor();
+        auto* data = new QMimeData;
+        const qsizetype from = Original(cursor.selectionStart());
+        data->setText(text_.mid(from, Original(cursor.selectionEnd()) - from));
+        return data;
+    }
+
+private:
+    // The place in the text of a place in the document.
+    qsizetype Original(int position) const
+    {
+        const QTextBlock block = document()->findBlock(position);
+        return starts_.value(block.blockNumber()) + (position - block.position());
+    }
+
+    QString text_;
+    QList<qsizetype> starts_;
+};
+
+// A text too long for the message box: the same icon, title and OK, the
+// text whole in a read-only field that scrolls and can be selected and
+// copied, the box inside the area.
+void ShowScrollingBox(const QString& title, const QString& text, const QRect& area)
+{
+    QDialog box;
+    box.setWindowTitle(title);
+    auto* icon = new QLabel;
+    const int side = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+    icon->setPixmap(box.style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, &box).pixmap(side, side));
+    auto* message = new WholeText(text);
+    message->setObjectName(QStringLiteral("ErrorText"));
+    message->setReadOnly(true);
+    message->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    message->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    message->setAccessibleName(title);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    auto* layout = new QGridLayout(&box);
+    layout->addWidget(icon, 0, 0, Qt::AlignTop);
+    layout->addWidget(message, 0, 1);
+    layout->addWidget(buttons, 1, 0, 1, 2);
+    buttons->button(QDialogButtonBox::Ok)->setFocus();
+
+    // Room for a window frame around it on every side.
+    const QRect inside = area.isEmpty() ? QRect(0, 0, 800, 600) : area.adjusted(16, 40, -16, -16);
+    const QSize size = QSize(800, inside.height() * 3 / 4).boundedTo(inside.size());
+    box.resize(size);
+    QRect placed(QPoint(), size);
+    placed.moveCenter(inside.center());
+    box.move(placed.topLeft());
+    box.exec();
+}
+
 void ShowModalBox(const QString& title, const QString& text)
 {
+    const QRect area = AvailableArea();
+    if (!LabelFits(text, area)) {
+        ShowScrollingBox(title, text, area);
+        return;
+    }
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.exec();

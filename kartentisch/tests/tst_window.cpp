@@ -5,6 +5,7 @@
 #include "formtest.h"
 #include "layouttest.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -118,6 +119,8 @@ private slots:
     void threePassenAndTheEndOfAHand();
     void marksSurviveAlleFertigAndNeueKarten();
     void pauseChangesNothingAndExitCloses();
+    void lateClickOnADisabledButtonDoesNothing_data();
+    void lateClickOnADisabledButtonDoesNothing();
 
 private:
     formtest::ErrorBoxRecorder fehler_;
@@ -498,3 +501,52 @@ void TForm1Test::pauseChangesNothingAndExitCloses()
 
 KT_TEST_MAIN(TForm1Test)
 #include "tst_window.moc"
+
+void TForm1Test::lateClickOnADisabledButtonDoesNothing_data()
+{
+    QTest::addColumn<QString>("pressed");
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("enabled");
+    QTest::addColumn<QStringList>("points");
+    const QStringList ante(4, QStringLiteral("999"));
+    QTest::newRow("alle fertig, Return") << "alle fertig" << "alle fertig" << int(Qt::Key_Return) << kSetzen << ante;
+    QTest::newRow("alle fertig, Space") << "alle fertig" << "alle fertig" << int(Qt::Key_Space) << kSetzen << ante;
+    QTest::newRow("alle fertig, click") << "alle fertig" << "alle fertig" << 0 << kSetzen << ante;
+    // "Sehen" ends the hand before "Setzen"'s click comes.
+    QTest::newRow("Setzen, then Sehen") << "Setzen" << "Sehen" << 0 << kBereit << QStringList();
+}
+
+// The accessibility Press action clicks 100 ms after it is asked for. Where
+// a key or a click runs the handler first and it disables the button, the
+// late click does nothing.
+void TForm1Test::lateClickOnADisabledButtonDoesNothing()
+{
+    QFETCH(QString, pressed);
+    QFETCH(QString, then);
+    QFETCH(int, key);
+    QFETCH(QStringList, enabled);
+    QFETCH(QStringList, points);
+    Fenster f;
+    f.klick("Clear Kapital");
+    f.klick("Neue Karten");
+    f.klick("Alle Tauschen");
+    if (pressed != QLatin1String("alle fertig"))
+        f.klick("alle fertig");
+
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(f.knopf(pressed));
+    QVERIFY(node && node->actionInterface());
+    node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    if (key)
+        QTest::keyClick(f.knopf(then), Qt::Key(key));
+    else
+        f.klick(then);
+    QCOMPARE(f.an(), enabled);
+    if (!points.isEmpty())
+        QCOMPARE(f.punkte(), points);
+    const formtest::Texts after = formtest::AllTexts(f.form);
+
+    QTest::qWait(300);
+    QCOMPARE(f.an(), enabled);
+    QCOMPARE(formtest::Difference(formtest::AllTexts(f.form), after), QByteArray());
+}
