@@ -108,18 +108,24 @@ int main(int argc, char** argv)
     step = "paste";
     QElapsedTimer clock;
     QString said;
+    double saidMs = -1;
     QTimer refusal;
     QObject::connect(&refusal, &QTimer::timeout, [&] {
-        if (auto* modal = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            said = modal->text();
-            modal->done(QDialog::Accepted);
-        }
+        auto* modal = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!modal || !modal->isVisible() || !said.isEmpty())
+            return;
+        said = modal->text();
+        if (!QTest::qWaitForWindowExposed(modal))
+            std::fprintf(stderr, "pastebench: the refusal was never exposed\n");
+        QApplication::processEvents();
+        saidMs = clock.nsecsElapsed() / 1e6;
+        modal->done(QDialog::Accepted);
     });
     refusal.start(0);
     clock.start();
     QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
-    QApplication::processEvents();
     const double pasteMs = clock.nsecsElapsed() / 1e6;
+    QApplication::processEvents();
     refusal.stop();
     const qsizetype held = field.text().size();
 
@@ -158,7 +164,7 @@ int main(int argc, char** argv)
 
     const bool reachable = available.contains(button.center()) && available.contains(box);
     if (!said.isEmpty())
-        std::printf("  the paste was refused: %s\n", qPrintable(said));
+        std::printf("  the paste was refused, the box saying so after %.0f ms: %s\n", saidMs, qPrintable(said));
     std::printf("row | %ld | paste %.1f ms | field holds %lld | busy %.0f%% of a core, worst tick %.1f ms late | "
                 "box %.0f ms, %dx%d at (%d,%d), OK at (%d,%d) %s | peak %ld MiB |\n",
                 chars, pasteMs, static_cast<long long>(held), busy, lateMs, boxMs, box.width(), box.height(), box.x(),

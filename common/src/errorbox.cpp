@@ -43,24 +43,37 @@ QRect AvailableArea()
     return screen ? screen->availableGeometry() : QRect();
 }
 
-// Longer texts are never laid out as the message box's label: they cannot
-// fit a screen, and laying them out costs seconds.
+// Longer texts are never laid out as the message box's label: wrapped at
+// the box's width they are taller than any screen, and laying them out
+// costs seconds.
 constexpr qsizetype kLongestLabel = 20000;
 
-// Whether the message box shows the text whole inside the area: its label
-// wraps at word boundaries only, no wider than the box allows, and the icon,
-// button and frame take about `chrome` more.
-bool LabelFits(const QString& text, const QRect& area)
+// Whether the message box shows the text whole inside the area: laid out
+// as it would be shown, though not put on the screen, its label holds all
+// its lines and its frame fits the area.
+bool LabelFits(const QString& title, const QString& text, const QRect& area)
 {
     if (text.size() > kLongestLabel)
         return false;
     if (area.isEmpty())
         return true;
-    constexpr int chrome = 160;
-    const int widest = std::max(std::min(area.width() - 480, 1000), 200);
-    const QRect needed = QFontMetrics(QApplication::font("QMessageBox")).boundingRect(QRect(0, 0, widest, 1 << 24),
-                                                               Qt::TextWordWrap | Qt::TextExpandTabs, text);
-    return needed.width() <= widest && needed.height() + chrome <= area.height();
+    QMessageBox probe(QMessageBox::Critical, title, text, QMessageBox::Ok);
+    probe.setTextFormat(Qt::PlainText);
+    probe.setAttribute(Qt::WA_DontShowOnScreen);
+    probe.show();
+    const QSize size = probe.size();
+    // The label is no lower than its lines need, even wrapped anywhere.
+    bool whole = true;
+    if (const auto* label = probe.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        const QRect inside = label->contentsRect();
+        const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, inside.width(), 1 << 24),
+                                                               Qt::TextWrapAnywhere | Qt::TextExpandTabs, text);
+        whole = needed.height() <= inside.height() + 2;
+    }
+    probe.hide();
+    // A title bar and a border, as window managers draw them.
+    return whole && size.grownBy(QMargins(8, 40, 8, 8)).width() <= area.width() &&
+           size.grownBy(QMargins(8, 40, 8, 8)).height() <= area.height();
 }
 
 // A read-only text that shows a long text whole and quickly. The document
@@ -149,7 +162,7 @@ void ShowScrollingBox(const QString& title, const QString& text, const QRect& ar
 void ShowModalBox(const QString& title, const QString& text)
 {
     const QRect area = AvailableArea();
-    if (!LabelFits(text, area)) {
+    if (!LabelFits(title, text, area)) {
         ShowScrollingBox(title, text, area);
         return;
     }

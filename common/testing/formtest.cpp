@@ -147,7 +147,7 @@ void CheckStart(QWidget& form, QPoint framePosition, QSize clientSize, common::S
             const bool held = edit->text() == longest;
             edit->setText(before);
             boxes.clear();
-            QVERIFY2(refused && held, qPrintable(edit->objectName() + QStringLiteral(" cuts long texts")));
+            QVERIFY2(refused && held, qPrintable(edit->objectName() + QStringLiteral(" cuts a long text or takes a longer one")));
         }
     }
 

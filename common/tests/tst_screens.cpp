@@ -2,11 +2,11 @@
 // error box on a screen too small for its text.
 #include "common/errorbox.h"
 #include "common/placement.h"
+#include "testmain.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -22,12 +22,13 @@ private slots:
     void errorBoxStaysOnTheScreen();
 };
 
-// A small screen at the left, a large one beyond a gap (cmake/screens/gap.json).
+// A small primary screen at the left, a large one beyond a gap
+// (cmake/screens/gap.json).
 void ScreensTest::frameInAGapGoesToTheNearestScreenThatHoldsIt()
 {
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    if (screens.size() != 2 || screens[0]->geometry() != QRect(0, 0, 320, 100))
-        QSKIP("needs the small screen beside the large one");
+    if (QGuiApplication::screens().size() != 2 ||
+        QGuiApplication::primaryScreen()->geometry() != QRect(0, 0, 320, 100))
+        QSKIP("needs the small primary screen beside the large one");
     QWidget form;
     form.resize(400, 300);
     // In the gap, nearer to the small screen, which cannot hold the frame.
@@ -50,9 +51,17 @@ void ScreensTest::errorBoxStaysOnTheScreen_data()
     QTest::addColumn<bool>("label");
     QTest::newRow("a conversion error") << QStringLiteral("'abc' ist kein gültiger Integerwert.") << true;
     QString prose;
+    while (prose.size() < 2000)
+        prose += QStringLiteral("Die Karte liegt offen auf dem Tisch, und keiner sieht hin. ");
+    QTest::newRow("2000 characters of prose") << prose << true;
     while (prose.size() < 10000)
         prose += QStringLiteral("Die Karte liegt offen auf dem Tisch, und keiner sieht hin. ");
     QTest::newRow("10000 characters of prose") << prose << false;
+    // One word wider than the label: the box wraps it anywhere and it fits.
+    QTest::newRow("3000 characters, no space") << QString(3000, QLatin1Char('a')) << true;
+    // In a sentence it is cut at the label's end: the text goes to the field.
+    QTest::newRow("3000 digits not converted")
+        << QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(QString(3000, QLatin1Char('9'))) << false;
     QTest::newRow("lines and long lines") << QStringLiteral("kurz\n") + QString(9000, QLatin1Char('b')) + QStringLiteral("\n\nEnde\n") << false;
     QTest::newRow("10^7 characters, no space") << QString(10000000, QLatin1Char('a')) << false;
 }
@@ -99,13 +108,10 @@ void ScreensTest::errorBoxStaysOnTheScreen()
         QVERIFY(available.contains(ok));
         QTest::mouseClick(buttons[0], Qt::LeftButton);
     });
-    QElapsedTimer clock;
-    clock.start();
     common::ShowErrorBox(QStringLiteral("Titel"), text);
     QVERIFY(seen);
     QVERIFY(!QApplication::activeModalWidget());
-    qInfo("the box came and went in %lld ms", clock.elapsed());
 }
 
-QTEST_MAIN(ScreensTest)
+KT_TEST_MAIN(ScreensTest)
 #include "tst_screens.moc"

@@ -499,9 +499,6 @@ void TForm1Test::pauseChangesNothingAndExitCloses()
     QVERIFY(!f.form.isVisible());
 }
 
-KT_TEST_MAIN(TForm1Test)
-#include "tst_window.moc"
-
 void TForm1Test::lateClickOnADisabledButtonDoesNothing_data()
 {
     QTest::addColumn<QString>("pressed");
@@ -550,3 +547,6 @@ void TForm1Test::lateClickOnADisabledButtonDoesNothing()
     QCOMPARE(f.an(), enabled);
     QCOMPARE(formtest::Difference(formtest::AllTexts(f.form), after), QByteArray());
 }
+
+KT_TEST_MAIN(TForm1Test)
+#include "tst_window.moc"
