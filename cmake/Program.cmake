@@ -109,6 +109,7 @@ function(kt_add_program name)
         kt_add_play(${name} ${ARG_FOLDER})
         kt_add_smoke_test(${name})
         kt_add_no_display_test(${name})
+        kt_add_start_failures_test(${name})
         # The program's own main with a check of its first window.
         add_executable(tst_${name}_firstwindow ${src}/main.cpp ${qrc}
                        ${PROJECT_SOURCE_DIR}/common/testing/firstwindow.cpp)

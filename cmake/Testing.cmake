@@ -47,3 +47,10 @@ endfunction()
 function(kt_add_no_display_test target)
     kt_add_program_test(nodisplay_${target} ${target} ${PROJECT_SOURCE_DIR}/cmake/no-display.sh)
 endfunction()
+
+# kt_add_start_failures_test(<program target>)
+# Starts the real executable where the toolkit cannot start or show its
+# window: the cause said, status 1.
+function(kt_add_start_failures_test target)
+    kt_add_program_test(startfailures_${target} ${target} ${PROJECT_SOURCE_DIR}/cmake/start-failures.sh)
+endfunction()

@@ -10,6 +10,8 @@
 // (default 120 s) it says which and ends.
 #include "zahlenliste/window.h"
 
+#include "common/start.h"
+
 #include "formtest.h"
 
 #include <QAbstractButton>
@@ -91,6 +93,7 @@ int main(int argc, char** argv)
 
     int count = 1;
     QApplication application(count, argv);
+    common::StartApplication();
     zahlenliste::TForm1 form;
     form.show();
     // No window manager on the bench's server: the window takes the focus itself.

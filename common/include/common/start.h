@@ -30,7 +30,11 @@ void StartWindow(QWidget& form);
 // other argument, and its start; the form made by `createForm` (which starts
 // itself with StartWindow), shown; the event loop; returns its exit code. Where no
 // window system can be reached it prints one line saying so and ends the
-// process with status 1.
+// process with status 1. Where the toolkit cannot start for another cause,
+// its own messages are printed as it prints them and the status is 1; where
+// the window cannot be shown (a fatal message, or a warning made fatal by
+// QT_FATAL_WARNINGS), one line names the cause and the status is 1. The
+// program's name in these lines is argv[0]'s, or the executable's.
 int RunWindow(int argc, char** argv, const std::function<std::unique_ptr<QWidget>()>& createForm);
 
 // Each program's whole main.
