@@ -91,14 +91,15 @@ public:
         shown.reserve(text.size() + text.size() / kPiece + 1);
         qsizetype lineStart = 0;
         for (qsizetype i = 0; i <= text.size(); ++i) {
-            if (i < text.size() && text[i] != QLatin1Char('\n') && i - lineStart < kPiece)
+            const bool breaks = i < text.size() && EndsBlock(text[i]);
+            if (i < text.size() && !breaks && i - lineStart < kPiece)
                 continue;
             if (!starts_.isEmpty())
                 shown += QLatin1Char('\n');
             starts_.append(lineStart);
             shown += QStringView(text).mid(lineStart, i - lineStart);
-            // An original line break is left out of both pieces.
-            lineStart = i < text.size() && text[i] == QLatin1Char('\n') ? i + 1 : i;
+            // A character that ends a block stands for the cut itself.
+            lineStart = breaks ? i + 1 : i;
         }
         setPlainText(shown);
     }
@@ -114,6 +115,13 @@ protected:
     }
 
 private:
+    // The characters the document makes a block's end of.
+    static bool EndsBlock(QChar c)
+    {
+        return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::ParagraphSeparator ||
+               c.unicode() == 0xFDD0 || c.unicode() == 0xFDD1;
+    }
+
     // The place in the text of a place in the document.
     qsizetype Original(int position) const
     {

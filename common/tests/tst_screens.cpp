@@ -62,7 +62,10 @@ void ScreensTest::errorBoxStaysOnTheScreen_data()
     // In a sentence it is cut at the label's end: the text goes to the field.
     QTest::newRow("3000 digits not converted")
         << QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(QString(3000, QLatin1Char('9'))) << false;
-    QTest::newRow("lines and long lines") << QStringLiteral("kurz\n") + QString(9000, QLatin1Char('b')) + QStringLiteral("\n\nEnde\n") << false;
+    QTest::newRow("lines and long lines") << QStringLiteral("kurz\r\n") + QString(9000, QLatin1Char('b')) +
+                                                     QStringLiteral("\n\n") + QChar(QChar::ParagraphSeparator) +
+                                                     QString(30000, QLatin1Char('c')) + QStringLiteral("\nEnde\n")
+                                          << false;
     QTest::newRow("10^7 characters, no space") << QString(10000000, QLatin1Char('a')) << false;
 }
 
