@@ -507,11 +507,11 @@ void TForm1Test::lateClickOnADisabledButtonDoesNothing_data()
     QTest::addColumn<QStringList>("enabled");
     QTest::addColumn<QStringList>("points");
     const QStringList ante(4, QStringLiteral("999"));
-    QTest::newRow("alle fertig, Return") << "alle fertig" << "alle fertig" << int(Qt::Key_Return) << kSetzen << ante;
-    QTest::newRow("alle fertig, Space") << "alle fertig" << "alle fertig" << int(Qt::Key_Space) << kSetzen << ante;
-    QTest::newRow("alle fertig, click") << "alle fertig" << "alle fertig" << 0 << kSetzen << ante;
+    QTest::newRow("alle fertig, Return") << kAlleFertig << kAlleFertig << int(Qt::Key_Return) << kWetten << ante;
+    QTest::newRow("alle fertig, Space") << kAlleFertig << kAlleFertig << int(Qt::Key_Space) << kWetten << ante;
+    QTest::newRow("alle fertig, click") << kAlleFertig << kAlleFertig << 0 << kWetten << ante;
     // "Sehen" ends the hand before "Setzen"'s click comes.
-    QTest::newRow("Setzen, then Sehen") << "Setzen" << "Sehen" << 0 << kBereit << QStringList();
+    QTest::newRow("Setzen, then Sehen") << kSetzen << kSehen << 0 << kBereit << QStringList();
 }
 
 // The accessibility Press action clicks 100 ms after it is asked for. Where
@@ -525,19 +525,19 @@ void TForm1Test::lateClickOnADisabledButtonDoesNothing()
     QFETCH(QStringList, enabled);
     QFETCH(QStringList, points);
     Fenster f;
-    f.klick("Clear Kapital");
-    f.klick("Neue Karten");
-    f.klick("Alle Tauschen");
-    if (pressed != QLatin1String("alle fertig"))
-        f.klick("alle fertig");
+    f.klick(kClearKapital);
+    f.klick(kNeueKarten);
+    f.klick(kAlleTauschen);
+    if (pressed != QLatin1String(kAlleFertig))
+        f.klick(kAlleFertig);
 
-    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(f.knopf(pressed));
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(&formtest::Find<QPushButton>(f.form, pressed));
     QVERIFY(node && node->actionInterface());
     node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     if (key)
-        QTest::keyClick(f.knopf(then), Qt::Key(key));
+        QTest::keyClick(&formtest::Find<QPushButton>(f.form, then), Qt::Key(key));
     else
-        f.klick(then);
+        f.klick(qPrintable(then));
     QCOMPARE(f.an(), enabled);
     if (!points.isEmpty())
         QCOMPARE(f.punkte(), points);
