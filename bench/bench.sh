@@ -2,13 +2,13 @@
 # Runs the benchmarks from a build made with -DKT_BENCH=ON (./run bench does
 # both). Each part prints its table; the lines starting with "row" are the
 # figures for README.md.
-#   bench/bench.sh BUILD_DIR [start] [click] [rules] [soak]
+#   bench/bench.sh BUILD_DIR [start] [click] [paste] [rules] [soak]
 # KT_BENCH_PAIRS (start-up pairs, default 31), KT_BENCH_CYCLES (click cycles,
 # default per window) and KT_SOAK_CLICKS (default 1000000) shorten a run.
 set -euo pipefail
 dir=$1
 shift
-parts=${*:-start click rules soak}
+parts=${*:-start click paste rules soak}
 pairs=${KT_BENCH_PAIRS:-31}
 cycles=${KT_BENCH_CYCLES:+--cycles $KT_BENCH_CYCLES}
 soak_clicks=${KT_SOAK_CLICKS:-1000000}
@@ -26,6 +26,10 @@ two_xvfb() {
 }
 
 program() { find "$dir" -maxdepth 3 -type f -name "$1" -perm -u+x | head -n 1; }
+# "<program>:<folder>" for each program (the build's programs.txt), and for
+# the first program of each folder.
+programs=$(awk '{ print $1 ":" $2 }' "$dir/programs.txt")
+first_of_folders=$(awk '!seen[$2]++ { print $1 ":" $2 }' "$dir/programs.txt")
 
 echo "# $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), Qt $(dpkg-query -W -f='${Version}' libqt6core6 2>/dev/null || echo '?')"
 for part in $parts; do
@@ -34,26 +38,33 @@ for part in $parts; do
         for desktop in plain GNOME; do
             options=(--pairs "$pairs")
             [ "$desktop" = GNOME ] && options+=(--label "as on GNOME" --env XDG_CURRENT_DESKTOP=GNOME)
-            for pair in kartentisch:kartentisch kartenrichter:kartenprobe kartengeber:kartenprobe zahlenliste:zahlenliste; do
+            for pair in $programs; do
                 xvfb "$dir/bench/startbench" "${options[@]}" -- "$(program "${pair%%:*}")" -- "$dir/bench/baseline_${pair##*:}"
             done
         done
         ;;
     click)
-        for pair in kartentisch:kartentisch kartenrichter:kartenprobe zahlenliste:zahlenliste; do
+        for pair in $first_of_folders; do
             # shellcheck disable=SC2086
             two_xvfb "$dir/bench/clickbench" $cycles "${pair%%:*}" "$(program "${pair%%:*}")" "$dir/bench/baseline_${pair##*:}"
+        done
+        ;;
+    paste)
+        # One process per size, so that each peak memory is its own.
+        for chars in 40000 250000 1000000 10000000 100000000; do
+            xvfb "$dir/bench/pastebench" "$chars"
         done
         ;;
     rules)
         "$dir/bench/rulebench"
         ;;
     soak)
-        "$dir/bench/soak_kartentisch" "$soak_clicks"
-        "$dir/bench/soak_zahlenliste" "$soak_clicks"
+        for soak in "$dir"/bench/soak_*; do
+            if [ -x "$soak" ]; then "$soak" "$soak_clicks"; fi
+        done
         ;;
     *)
-        echo "unknown part $part (start, click, rules, soak)" >&2
+        echo "unknown part $part (start, click, paste, rules, soak)" >&2
         exit 2
         ;;
     esac

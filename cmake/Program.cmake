@@ -10,6 +10,7 @@
 #   src/main.cpp                       the start              -> <name>
 #   tests/tst_<test>.cpp               its tests              -> tst_<name>_<test>
 #   tests/heard_<name>.py              played beside the screen reader -> heard_<name>
+#   fuzz/play_run.cpp, corpus/         its random play (cmake/Play.cmake)
 # <folder> is the program's namespace and include prefix ("<folder>/rules.h");
 # it defaults to <name>. DEFINITIONS go to both libraries and their users.
 # TESTS defaults to "rules announcements window play desktop" ("announcements"
@@ -17,13 +18,17 @@
 # others the window and the shared test helpers; desktop runs again at the
 # scale factors 1.5 and 2, and at 2 on a 1280x800 screen.
 #
-# It also makes the smoke test and the start without a display, and installs
+# It also makes the smoke test, the start without a display and the check of
+# the first window the program's main shows (tst_<name>_firstwindow), and installs
 # the executable with its desktop entry, AppStream metainfo and hicolor icons,
 # all named by the program's application id, from
 # packaging/desktop/<name>.desktop.in, packaging/metainfo/<name>.metainfo.xml.in
 # and packaging/icons/, and its manual page, packaging/man/<name>.<section>.in.
 # A GAME goes to KT_INSTALL_GAMESDIR with its page in section 6; any other
-# program to bin/, section 1.
+# program to bin/, section 1. The program's target holds what others need to
+# know of it: KT_FOLDER, KT_INSTALL_DIR, KT_MAN_SECTION, KT_APP_ID and
+# KT_ICON_RESOURCE (the object library of its window icon); the global
+# property KT_PROGRAMS lists the programs.
 set(KT_ICON_SIZES 16 22 24 32 48 64 128 256)
 
 function(kt_add_program name)
@@ -49,29 +54,56 @@ function(kt_add_program name)
     target_compile_definitions(${name}_rules PUBLIC ${ARG_DEFINITIONS})
     target_link_libraries(${name}_rules PUBLIC common_runtime)
     set_target_properties(${name}_rules PROPERTIES AUTOMOC OFF AUTOUIC OFF) # no Qt here
+    # The fuzz build makes the rules and their random play, and nothing else.
+    if(KT_FUZZ)
+        target_compile_options(${name}_rules PRIVATE ${KT_FUZZ_INSTRUMENT})
+        kt_add_play(${name} ${ARG_FOLDER})
+        return()
+    endif()
 
     add_library(${name}_window STATIC ${folder}/window.cpp ${folder}/window.h ${folder}/window.ui)
     target_link_libraries(${name}_window PUBLIC ${name}_rules common_form)
 
-    # The window icon, the PNGs of packaging/icons compiled in.
+    # The window icon, the PNGs of packaging/icons compiled in: an object
+    # library, so that whatever links it registers the icon at start. rcc
+    # stores each file's time; the build's fixed time stands for it. Others
+    # (tests, docs, benchmarks) find it as the program's KT_ICON_RESOURCE.
     set(qrc ${CMAKE_CURRENT_BINARY_DIR}/${name}_icon.qrc)
     set(files "")
+    set(pngs "")
     foreach(size IN LISTS KT_ICON_SIZES)
-        string(APPEND files "        <file alias=\"${size}.png\">"
-               "${PROJECT_SOURCE_DIR}/packaging/icons/${size}x${size}/${name}.png</file>\n")
+        set(png ${PROJECT_SOURCE_DIR}/packaging/icons/${size}x${size}/${name}.png)
+        string(APPEND files "        <file alias=\"${size}.png\">${png}</file>\n")
+        list(APPEND pngs ${png})
     endforeach()
     file(CONFIGURE OUTPUT ${qrc} CONTENT
          "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n    <qresource prefix=\"/icon\">\n${files}    </qresource>\n</RCC>\n")
+    set(icon_source ${CMAKE_CURRENT_BINARY_DIR}/${name}_icon.cpp)
+    add_custom_command(OUTPUT ${icon_source}
+        COMMAND ${CMAKE_COMMAND} -E env QT_RCC_SOURCE_DATE_OVERRIDE=${KT_SOURCE_DATE_EPOCH}
+                $<TARGET_FILE:Qt6::rcc> --name ${name}_icon --output ${icon_source} ${qrc}
+        DEPENDS ${qrc} ${pngs} Qt6::rcc
+        VERBATIM)
+    add_library(${name}_icon OBJECT ${icon_source})
+    target_link_libraries(${name}_icon PRIVATE Qt6::Core)
+    set_target_properties(${name}_icon PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
 
-    add_executable(${name} ${src}/main.cpp ${qrc})
-    target_link_libraries(${name} PRIVATE ${name}_window)
+    add_executable(${name} ${src}/main.cpp)
+    target_link_libraries(${name} PRIVATE ${name}_window ${name}_icon)
+    set_target_properties(${name} PROPERTIES KT_ICON_RESOURCE ${name}_icon)
     if(ARG_GAME)
-        install(TARGETS ${name} RUNTIME DESTINATION ${KT_INSTALL_GAMESDIR})
+        set(bindir ${KT_INSTALL_GAMESDIR})
         set(section 6)
     else()
-        install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+        set(bindir ${CMAKE_INSTALL_BINDIR})
         set(section 1)
     endif()
+    install(TARGETS ${name} RUNTIME DESTINATION ${bindir})
+    # The installed program without the .comment section (the compilers'
+    # names and versions), which nothing reads.
+    install(CODE "execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                                  \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${bindir}/${name}\"
+                                  COMMAND_ERROR_IS_FATAL ANY)")
 
     # The manual page, compressed as Debian wants it (gzip -9n: no name and
     # no time stored, so every build gives the same bytes).
@@ -85,17 +117,25 @@ function(kt_add_program name)
     install(FILES ${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section})
 
     if(BUILD_TESTING)
+        kt_add_play(${name} ${ARG_FOLDER})
         kt_add_smoke_test(${name})
         kt_add_no_display_test(${name})
         if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/heard_${name}.py)
             kt_add_screen_reader_test(${name} ${CMAKE_CURRENT_SOURCE_DIR}/tests/heard_${name}.py)
         endif()
+        kt_add_start_failures_test(${name})
+        # The program's own main with a check of its first window.
+        add_executable(tst_${name}_firstwindow ${src}/main.cpp ${qrc}
+                       ${PROJECT_SOURCE_DIR}/common/testing/firstwindow.cpp)
+        target_link_libraries(tst_${name}_firstwindow PRIVATE ${name}_window)
+        kt_add_program_test(tst_${name}_firstwindow tst_${name}_firstwindow
+                            ${PROJECT_SOURCE_DIR}/common/testing/with-xvfb)
         foreach(test IN LISTS ARG_TESTS)
             set(target tst_${name}_${test})
             if(test STREQUAL "rules" OR test STREQUAL "announcements")
                 kt_add_test(${target} SOURCES tests/tst_${test}.cpp LIBRARIES ${name}_rules)
             else()
-                kt_add_test(${target} SOURCES tests/tst_${test}.cpp ${qrc} LIBRARIES ${name}_window common_testing)
+                kt_add_test(${target} SOURCES tests/tst_${test}.cpp LIBRARIES ${name}_window ${name}_icon common_testing)
             endif()
             target_compile_definitions(${target} PRIVATE KT_PROGRAM="${name}")
         endforeach()
@@ -121,15 +161,54 @@ function(kt_add_program name)
     set(packaging ${PROJECT_SOURCE_DIR}/packaging)
     set(app_id ${KT_APP_ID_PREFIX}.${name})
     set(icons ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
-    configure_file(${packaging}/desktop/${name}.desktop.in ${PROJECT_BINARY_DIR}/packaging/${app_id}.desktop @ONLY)
-    configure_file(${packaging}/metainfo/${name}.metainfo.xml.in
-                   ${PROJECT_BINARY_DIR}/packaging/${app_id}.metainfo.xml @ONLY)
-    install(FILES ${PROJECT_BINARY_DIR}/packaging/${app_id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-    install(FILES ${PROJECT_BINARY_DIR}/packaging/${app_id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+    # Exec= and TryExec= name the program by its full path, so that the entry
+    # starts it whatever the session's PATH holds (/usr/games is missing from
+    # some). The prefix is the one installed to, known only then (cpack and
+    # cmake --install --prefix choose it): the entry is written when
+    # installing. The build folder's copy, which the tests read, names the
+    # configured prefix.
+    set(entry_in ${PROJECT_BINARY_DIR}/packaging/${app_id}.desktop.in)
+    set(KT_PROGRAM "@KT_PROGRAM@")
+    configure_file(${packaging}/desktop/${name}.desktop.in ${entry_in} @ONLY)
+    set(KT_PROGRAM ${CMAKE_INSTALL_PREFIX}/${bindir}/${name})
+    configure_file(${entry_in} ${PROJECT_BINARY_DIR}/packaging/${app_id}.desktop @ONLY)
+    install(CODE "
+        set(KT_PROGRAM \"\${CMAKE_INSTALL_PREFIX}/${bindir}/${name}\")
+        configure_file(\"${entry_in}\" \"${PROJECT_BINARY_DIR}/packaging/install/${app_id}.desktop\" @ONLY)
+        file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\" TYPE FILE
+             FILES \"${PROJECT_BINARY_DIR}/packaging/install/${app_id}.desktop\")")
+    # The metainfo's releases, each with its description, come from NEWS.
+    find_program(KT_APPSTREAMCLI appstreamcli REQUIRED)
+    set(metainfo ${PROJECT_BINARY_DIR}/packaging/${app_id}.metainfo.xml)
+    configure_file(${packaging}/metainfo/${name}.metainfo.xml.in ${metainfo}.in @ONLY)
+    add_custom_command(OUTPUT ${metainfo}
+        COMMAND ${KT_APPSTREAMCLI} news-to-metainfo --format=text ${PROJECT_SOURCE_DIR}/NEWS ${metainfo}.in ${metainfo}
+        DEPENDS ${metainfo}.in ${PROJECT_SOURCE_DIR}/NEWS
+        VERBATIM)
+    add_custom_target(${name}_metainfo ALL DEPENDS ${metainfo})
+    install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
     install(FILES ${packaging}/icons/${name}.svg DESTINATION ${icons}/scalable/apps RENAME ${app_id}.svg)
     foreach(size IN LISTS KT_ICON_SIZES)
         install(FILES ${packaging}/icons/${size}x${size}/${name}.png
                 DESTINATION ${icons}/${size}x${size}/apps RENAME ${app_id}.png)
     endforeach()
+    # The one list of programs, which docs/, bench/, packaging/ and the
+    # build folder's programs.txt (for scripts) are made from; what they need
+    # to know of each program is a property of its target.
+    set_target_properties(${name} PROPERTIES KT_FOLDER ${ARG_FOLDER} KT_INSTALL_DIR ${bindir}
+                          KT_MAN_SECTION ${section} KT_APP_ID ${app_id})
     set_property(GLOBAL APPEND PROPERTY KT_PROGRAMS ${name})
+endfunction()
+
+# Writes <build folder>/programs.txt, a line "<program> <folder>" for each
+# program declared so far, in their order: the list for scripts
+# (docs/render-screenshots, bench/bench.sh).
+function(kt_write_program_list)
+    get_property(programs GLOBAL PROPERTY KT_PROGRAMS)
+    set(lines "")
+    foreach(program IN LISTS programs)
+        get_target_property(folder ${program} KT_FOLDER)
+        string(APPEND lines "${program} ${folder}\n")
+    endforeach()
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/programs.txt CONTENT "${lines}")
 endfunction()

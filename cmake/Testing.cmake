@@ -64,3 +64,10 @@ function(kt_add_screen_reader_test target script)
         LABELS screen-reader RUN_SERIAL TRUE TIMEOUT 300
         ENVIRONMENT "PYTHONPATH=${PROJECT_SOURCE_DIR}/common/testing;LC_ALL=C.UTF-8")
 endfunction()
+
+# kt_add_start_failures_test(<program target>)
+# Starts the real executable where the toolkit cannot start or show its
+# window: the cause said, status 1.
+function(kt_add_start_failures_test target)
+    kt_add_program_test(startfailures_${target} ${target} ${PROJECT_SOURCE_DIR}/cmake/start-failures.sh)
+endfunction()

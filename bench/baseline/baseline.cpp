@@ -75,7 +75,7 @@ int main(int argc, char** argv)
 
     // The form sizes the client and carries the frame's place.
     QWidget window;
-    Ui::TForm1 ui;
+    KT_FORM_NAMESPACE::Ui::TForm1 ui;
     ui.setupUi(&window);
     for (QLabel* label : window.findChildren<QLabel*>())
         label->resize(label->sizeHint()); // labels size to their text, uncut

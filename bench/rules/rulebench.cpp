@@ -5,22 +5,30 @@
 #include "kartentisch/rules.h"
 #include "zahlenliste/rules.h"
 
+#include "kartenprobe/fuzz/play_run.h"
+#include "kartentisch/fuzz/play_run.h"
+#include "zahlenliste/fuzz/play_run.h"
+
 #include "common/runtime.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <random>
+#include <vector>
 
 namespace {
 
 // A clock that moves on by one millisecond at every reading, so that every
 // deal starts from another seed, as at the table.
-std::uint32_t lastReading = 0;
+class MovingClock {
+public:
+    std::uint32_t operator()() { return reading_ = (reading_ + 1) % 86'400'000u; }
+    std::uint32_t last() const { return reading_; }
 
-void MovingClock()
-{
-    SetTimeOfDayClock([] { return lastReading = (lastReading + 1) % 86'400'000u; });
-}
+private:
+    std::uint32_t reading_ = 0;
+};
 
 // Generator draws between two states, counted by stepping the generator.
 std::uint64_t DrawsBetween(std::uint32_t from, std::uint32_t to)
@@ -43,17 +51,17 @@ double ExpectedDrawsPerDeal()
 
 void TischKartenGeben(benchmark::State& state)
 {
-    MovingClock();
+    MovingClock uhr;
     kartentisch::Tisch t;
     // Draws per deal, counted on deals outside the timed loop.
     constexpr int kCounted = 20000;
     std::uint64_t draws = 0;
     for (int i = 0; i < kCounted; ++i) {
-        kartentisch::KartenGeben(t);
-        draws += DrawsBetween(lastReading, Generator().state); // from the seed this deal read
+        kartentisch::KartenGeben(t, uhr());
+        draws += DrawsBetween(uhr.last(), t.Zufall.state); // from the seed this deal read
     }
     for (auto _ : state) {
-        kartentisch::KartenGeben(t);
+        kartentisch::KartenGeben(t, uhr());
         benchmark::DoNotOptimize(t.Kartenbesitzer);
     }
     state.counters["draws/deal"] = static_cast<double>(draws) / kCounted;
@@ -65,9 +73,9 @@ BENCHMARK(TischKartenGeben);
 // copy of the dealt table is part of the figure, a few nanoseconds).
 void TischAlleTauschenAlleMarken(benchmark::State& state)
 {
-    MovingClock();
+    MovingClock uhr;
     kartentisch::Tisch gegeben;
-    kartentisch::KartenGeben(gegeben);
+    kartentisch::KartenGeben(gegeben, uhr());
     for (auto& marken : gegeben.Tauschen)
         marken.fill(true);
     for (auto _ : state) {
@@ -80,9 +88,9 @@ BENCHMARK(TischAlleTauschenAlleMarken);
 
 void TischBewertung(benchmark::State& state)
 {
-    MovingClock();
+    MovingClock uhr;
     kartentisch::Tisch t;
-    kartentisch::KartenGeben(t);
+    kartentisch::KartenGeben(t, uhr());
     std::uint8_t sitz = 1;
     for (auto _ : state) {
         benchmark::DoNotOptimize(kartentisch::Bewertung(t, sitz));
@@ -96,10 +104,10 @@ BENCHMARK(TischBewertung);
 // call them.
 void TischGanzeRunde(benchmark::State& state)
 {
-    MovingClock();
+    MovingClock uhr;
     kartentisch::Tisch start;
     kartentisch::KapitalZuruecksetzen(start);
-    kartentisch::KartenGeben(start);
+    kartentisch::KartenGeben(start, uhr());
     kartentisch::AlleTauschen(start);
     for (auto _ : state) {
         kartentisch::Tisch t = start;
@@ -116,10 +124,10 @@ BENCHMARK(TischGanzeRunde);
 
 void KartenprobeKartenGeben(benchmark::State& state)
 {
-    MovingClock();
+    MovingClock uhr;
     kartenprobe::Zustand z;
     for (auto _ : state) {
-        kartenprobe::KartenGeben(z);
+        kartenprobe::KartenGeben(z, uhr());
         benchmark::DoNotOptimize(z.Hand);
     }
 }
@@ -127,9 +135,9 @@ BENCHMARK(KartenprobeKartenGeben);
 
 void KartenprobeSieger(benchmark::State& state)
 {
-    MovingClock();
+    MovingClock uhr;
     kartenprobe::Zustand z;
-    kartenprobe::KartenGeben(z);
+    kartenprobe::KartenGeben(z, uhr());
     for (auto _ : state)
         benchmark::DoNotOptimize(kartenprobe::Sieger(z));
 }
@@ -151,6 +159,31 @@ void ZahlenlisteFuellenUndStatistik(benchmark::State& state)
     }
 }
 BENCHMARK(ZahlenlisteFuellenUndStatistik);
+
+// The random-play targets on 64 KiB of seeded random bytes, the invariants
+// checked after every click: clicks per second.
+std::vector<std::uint8_t> ZufallsBytes()
+{
+    std::mt19937 zufall(20261222);
+    std::vector<std::uint8_t> bytes(64 * 1024);
+    for (std::uint8_t& byte : bytes)
+        byte = static_cast<std::uint8_t>(zufall());
+    return bytes;
+}
+
+template <std::size_t (*Run)(const std::uint8_t*, std::size_t)>
+void Zufallsspiel(benchmark::State& state)
+{
+    const std::vector<std::uint8_t> bytes = ZufallsBytes();
+    std::int64_t klicks = 0;
+    for (auto _ : state)
+        klicks += static_cast<std::int64_t>(Run(bytes.data(), bytes.size()));
+    state.SetItemsProcessed(klicks);
+    state.counters["clicks/s"] = benchmark::Counter(static_cast<double>(klicks), benchmark::Counter::kIsRate);
+}
+BENCHMARK(Zufallsspiel<kartentisch::play::Run>)->Name("RandomPlay/kartentisch");
+BENCHMARK(Zufallsspiel<kartenprobe::play::Run>)->Name("RandomPlay/kartenrichter");
+BENCHMARK(Zufallsspiel<zahlenliste::play::Run>)->Name("RandomPlay/zahlenliste");
 
 } // namespace
 

@@ -28,11 +28,10 @@ inline long ResidentKiB()
 }
 
 // The application a soak runs in: offscreen unless a platform is named, and
-// error boxes counted instead of shown. The window's own start gives it the
-// look.
+// error boxes counted instead of shown; started as the programs start theirs.
 class Session {
 public:
-    Session(int& argc, char** argv) : application_(Offscreen(argc), argv) {}
+    Session(int& argc, char** argv) : application_(Offscreen(argc), argv) { common::StartApplication(); }
 
     // A left click on the button and the repaint it causes.
     void Click(QAbstractButton& button)

@@ -3,7 +3,24 @@
 #include "common/identity.h"
 #include "common/runtime.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
 
 #include <utility>
 
@@ -17,8 +34,146 @@ ErrorBox& CurrentBox()
     return box;
 }
 
+// The screen's area the box must stay inside: that of the active window's
+// screen, or the primary one.
+QRect AvailableArea()
+{
+    const QWidget* window = QApplication::activeWindow();
+    const QScreen* screen = window ? window->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// Longer texts are never laid out as the message box's label: wrapped at
+// the box's width they are taller than any screen, and laying them out
+// costs seconds.
+constexpr qsizetype kLongestLabel = 20000;
+
+// Whether the message box shows the text whole inside the area: laid out
+// as it would be shown, though not put on the screen, its label holds all
+// its lines and its frame fits the area.
+bool LabelFits(const QString& title, const QString& text, const QRect& area)
+{
+    if (text.size() > kLongestLabel)
+        return false;
+    if (area.isEmpty())
+        return true;
+    QMessageBox probe(QMessageBox::Critical, title, text, QMessageBox::Ok);
+    probe.setTextFormat(Qt::PlainText);
+    probe.setAttribute(Qt::WA_DontShowOnScreen);
+    probe.show();
+    const QSize size = probe.size();
+    // The label is no lower than its lines need, even wrapped anywhere.
+    bool whole = true;
+    if (const auto* label = probe.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        const QRect inside = label->contentsRect();
+        const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, inside.width(), 1 << 24),
+                                                               Qt::TextWrapAnywhere | Qt::TextExpandTabs, text);
+        whole = needed.height() <= inside.height() + 2;
+    }
+    probe.hide();
+    // A title bar and a border, as window managers draw them.
+    return whole && size.grownBy(QMargins(8, 40, 8, 8)).width() <= area.width() &&
+           size.grownBy(QMargins(8, 40, 8, 8)).height() <= area.height();
+}
+
+// A read-only text that shows a long text whole and quickly. The document
+// holds the text's lines cut into pieces of at most kPiece characters, each
+// a block of its own (a block is laid out whole, and one of millions of
+// characters takes minutes); a copy gives the text as it was, without the
+// cuts.
+class WholeText : public QPlainTextEdit {
+public:
+    static constexpr qsizetype kPiece = 4096;
+
+    explicit WholeText(const QString& text) : text_(text)
+    {
+        QString shown;
+        shown.reserve(text.size() + text.size() / kPiece + 1);
+        qsizetype lineStart = 0;
+        for (qsizetype i = 0; i <= text.size(); ++i) {
+            const bool breaks = i < text.size() && EndsBlock(text[i]);
+            if (i < text.size() && !breaks && i - lineStart < kPiece)
+                continue;
+            if (!starts_.isEmpty())
+                shown += QLatin1Char('\n');
+            starts_.append(lineStart);
+            shown += QStringView(text).mid(lineStart, i - lineStart);
+            // A character that ends a block stands for the cut itself.
+            lineStart = breaks ? i + 1 : i;
+        }
+        setPlainText(shown);
+    }
+
+protected:
+    QMimeData* createMimeDataFromSelection() const override
+    {
+        const QTextCursor cursor = textCursor();
+        auto* data = new QMimeData;
+        const qsizetype from = Original(cursor.selectionStart());
+        data->setText(text_.mid(from, Original(cursor.selectionEnd()) - from));
+        return data;
+    }
+
+private:
+    // The characters the document makes a block's end of.
+    static bool EndsBlock(QChar c)
+    {
+        return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::ParagraphSeparator ||
+               c.unicode() == 0xFDD0 || c.unicode() == 0xFDD1;
+    }
+
+    // The place in the text of a place in the document.
+    qsizetype Original(int position) const
+    {
+        const QTextBlock block = document()->findBlock(position);
+        return starts_.value(block.blockNumber()) + (position - block.position());
+    }
+
+    QString text_;
+    QList<qsizetype> starts_;
+};
+
+// A text too long for the message box: the same icon, title and OK, the
+// text whole in a read-only field that scrolls and can be selected and
+// copied, the box inside the area.
+void ShowScrollingBox(const QString& title, const QString& text, const QRect& area)
+{
+    QDialog box;
+    box.setWindowTitle(title);
+    auto* icon = new QLabel;
+    const int side = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+    icon->setPixmap(box.style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, &box).pixmap(side, side));
+    auto* message = new WholeText(text);
+    message->setObjectName(QStringLiteral("ErrorText"));
+    message->setReadOnly(true);
+    message->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    message->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    message->setAccessibleName(title);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    auto* layout = new QGridLayout(&box);
+    layout->addWidget(icon, 0, 0, Qt::AlignTop);
+    layout->addWidget(message, 0, 1);
+    layout->addWidget(buttons, 1, 0, 1, 2);
+    buttons->button(QDialogButtonBox::Ok)->setFocus();
+
+    // Room for a window frame around it on every side.
+    const QRect inside = area.isEmpty() ? QRect(0, 0, 800, 600) : area.adjusted(16, 40, -16, -16);
+    const QSize size = QSize(800, inside.height() * 3 / 4).boundedTo(inside.size());
+    box.resize(size);
+    QRect placed(QPoint(), size);
+    placed.moveCenter(inside.center());
+    box.move(placed.topLeft());
+    box.exec();
+}
+
 void ShowModalBox(const QString& title, const QString& text)
 {
+    const QRect area = AvailableArea();
+    if (!LabelFits(title, text, area)) {
+        ShowScrollingBox(title, text, area);
+        return;
+    }
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.exec();

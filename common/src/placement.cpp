@@ -64,14 +64,37 @@ void ScrollClient(QWidget& form)
     new FillClient(form, *area);
 }
 
+// Of the screens whose available area holds a frame of the size, the one
+// nearest to the position; none where no screen holds it.
+QScreen* NearestHolding(QPoint position, QSize frame)
+{
+    QScreen* nearest = nullptr;
+    qint64 best = 0;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        const QRect area = screen->availableGeometry();
+        if (area.width() < frame.width() || area.height() < frame.height())
+            continue;
+        const qint64 dx = std::max({area.left() - position.x(), 0, position.x() - area.right()});
+        const qint64 dy = std::max({area.top() - position.y(), 0, position.y() - area.bottom()});
+        const qint64 distance = dx * dx + dy * dy;
+        if (!nearest || distance < best) {
+            nearest = screen;
+            best = distance;
+        }
+    }
+    return nearest;
+}
+
 } // namespace
 
 void PlaceOnScreen(QWidget& form, QPoint framePosition)
 {
+    const QRect frame(framePosition, form.size().grownBy(kFrame));
     QScreen* screen = QGuiApplication::screenAt(framePosition);
     if (!screen)
+        screen = NearestHolding(framePosition, frame.size());
+    if (!screen)
         screen = QGuiApplication::primaryScreen();
-    const QRect frame(framePosition, form.size().grownBy(kFrame));
     const QRect available = screen ? screen->availableGeometry() : frame;
     if (available.contains(frame)) {
         // move() on a top-level widget places its frame.

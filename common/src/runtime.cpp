@@ -99,6 +99,11 @@ std::int32_t TextToInteger(const std::string& text)
     return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
 }
 
+std::uint8_t LowByte(std::int32_t value)
+{
+    return static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) & 0xFFu);
+}
+
 std::string RealToText(double value, std::string_view decimalSeparator)
 {
     char buffer[64];
@@ -167,20 +172,16 @@ std::int64_t TruncateToWhole(double value)
     return static_cast<std::int64_t>(value);
 }
 
-RandomGenerator& Generator()
+double RandomFraction(RandomGenerator& generator)
 {
-    static RandomGenerator generator;
-    return generator;
+    generator.state = generator.state * 134775813u + 1u;
+    return generator.state / 4294967296.0;
 }
 
-double RandomFraction()
+void SeedFromClock(RandomGenerator& generator, std::uint32_t millisecondsSinceMidnight)
 {
-    RandomGenerator& g = Generator();
-    g.state = g.state * 134775813u + 1u;
-    return g.state / 4294967296.0;
+    generator.state = millisecondsSinceMidnight;
 }
-
-namespace {
 
 std::uint32_t SystemTimeOfDay()
 {
@@ -189,17 +190,3 @@ std::uint32_t SystemTimeOfDay()
     const auto sinceMidnight = now - floor<days>(now);
     return static_cast<std::uint32_t>(sinceMidnight.count());
 }
-
-TimeOfDayClock& Clock()
-{
-    static TimeOfDayClock clock;
-    return clock;
-}
-
-} // namespace
-
-void SetTimeOfDayClock(TimeOfDayClock clock) { Clock() = std::move(clock); }
-
-std::uint32_t TimeOfDayMilliseconds() { return Clock() ? Clock()() : SystemTimeOfDay(); }
-
-void SeedFromClock() { Generator().state = TimeOfDayMilliseconds(); }

@@ -499,7 +499,10 @@ void CheckDesktopEntry(const QString& program)
 
     const QString entry = ReadFile(QStringLiteral(KT_PACKAGING_DIR "/%1.desktop").arg(id));
     QVERIFY2(!entry.isEmpty(), qPrintable(id));
-    QCOMPARE(DesktopKey(entry, "Exec"), program);
+    // The program by its full path, which starts it whatever the PATH holds.
+    const QString exec = DesktopKey(entry, "Exec");
+    QVERIFY2(exec.startsWith(QLatin1Char('/')) && exec.endsWith(QLatin1Char('/') + program), qPrintable(exec));
+    QCOMPARE(DesktopKey(entry, "TryExec"), exec);
     QCOMPARE(DesktopKey(entry, "Icon"), id);
     // X11 desktops match a window to its entry by the window's class, which
     // the toolkit takes from the executable's name.

@@ -1,5 +1,6 @@
 #include "formtest.h"
 
+#include "common/fields.h"
 #include "common/identity.h"
 
 #include <QAbstractButton>
@@ -12,7 +13,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <limits>
 #include <utility>
 
 namespace formtest {
@@ -131,10 +131,25 @@ void CheckStart(QWidget& form, QPoint framePosition, QSize clientSize, common::S
         QVERIFY2(cursor == 0, qPrintable(edit->objectName() + QStringLiteral(" shows its text's end")));
     }
 
-    // Fields hold texts of any length.
-    for (const QLineEdit* edit : form.findChildren<QLineEdit*>())
-        QVERIFY2(edit->maxLength() == std::numeric_limits<int>::max(),
-                 qPrintable(edit->objectName() + QStringLiteral(" cuts long texts")));
+    // Fields hold a pasted text whole up to the limit and refuse a longer
+    // one whole, saying so.
+    {
+        ErrorBoxRecorder boxes;
+        const QString longest(common::kLongestFieldText, QLatin1Char('7'));
+        for (QLineEdit* edit : form.findChildren<QLineEdit*>()) {
+            const QString before = edit->text();
+            edit->selectAll();
+            edit->insert(longest + QLatin1Char('7'));
+            QApplication::processEvents();
+            const bool refused = edit->text() == before && boxes.count() == 1;
+            edit->selectAll();
+            edit->insert(longest);
+            const bool held = edit->text() == longest;
+            edit->setText(before);
+            boxes.clear();
+            QVERIFY2(refused && held, qPrintable(edit->objectName() + QStringLiteral(" cuts a long text or takes a longer one")));
+        }
+    }
 
     // Return and Enter press every button.
     for (const QPushButton* button : form.findChildren<QPushButton*>())

@@ -1,10 +1,12 @@
-// What every window test needs: controls found by object name, clicks and
-// typing, all field texts at once, a recorder in place of the error box, and
-// the check that a window went through the whole start.
+// What every window test needs: its main (KT_TEST_MAIN, testmain.h),
+// controls found by object name, clicks and typing, all field texts at once,
+// a recorder in place of the error box, and the check that a window went
+// through the whole start.
 #pragma once
 
 #include "common/look.h"
 #include "common/errorbox.h"
+#include "testmain.h"
 
 #include <QByteArray>
 #include <QList>

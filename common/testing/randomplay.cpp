@@ -3,6 +3,7 @@
 #include "common/runtime.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QtGlobal>
 
@@ -69,6 +70,11 @@ std::optional<std::int32_t> Converted(const QString& text)
     } catch (const ConversionError&) {
         return std::nullopt;
     }
+}
+
+QString ButtonName(const QWidget& control)
+{
+    return qobject_cast<const QPushButton*>(&control) ? control.objectName() : QString();
 }
 
 } // namespace randomplay

@@ -5,9 +5,15 @@
 // long text.
 #pragma once
 
+#include "formtest.h"
+
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QMap>
 #include <QString>
+#include <QTest>
+#include <QWidget>
 
 #include <optional>
 
@@ -42,5 +48,48 @@ private:
 
 // The value TextToInteger gives the text, or nothing when it does not convert.
 std::optional<std::int32_t> Converted(const QString& text);
+
+// The object name of a push button, empty for any other control.
+QString ButtonName(const QWidget& control);
+
+// Random play on a program's window, the one driver of every program's test.
+// Each step the program makes the user's moves (typing, ticks) and names the
+// control to click, or none; before the click it says which typed text, if
+// any, the click must find not converting; after it, it checks what it
+// must. The driver clicks, and checks that the error box came exactly for
+// that text, titled with the program's name:
+//
+//   struct Program {
+//       QWidget* Step(Play& play);                           // the control to click, or nullptr
+//       std::optional<QString> Before(const QWidget& target); // the text that must fail
+//       void After(const QWidget& target, const QByteArray& where); // QVERIFY.. as it goes
+//   };
+template <class Program>
+void Run(Program& program, int standardSteps = 20000)
+{
+    Play play;
+    formtest::ErrorBoxRecorder boxes;
+    const QString title = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    const int steps = Play::Steps(standardSteps);
+    for (int step = 0; step < steps; ++step) {
+        const QByteArray where = "step " + QByteArray::number(step) + ", seed " + QByteArray::number(play.seed());
+        QWidget* target = program.Step(play);
+        if (!target)
+            continue;
+        const std::optional<QString> failing = program.Before(*target);
+        boxes.clear();
+
+        QTest::mouseClick(target, Qt::LeftButton);
+
+        QVERIFY2(boxes.count() == (failing ? 1 : 0), where.constData());
+        if (failing) {
+            QCOMPARE(boxes.last().title, title);
+            QCOMPARE(boxes.last().text, QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(*failing));
+        }
+        program.After(*target, where);
+        if (QTest::currentTestFailed())
+            QFAIL(where.constData());
+    }
+}
 
 } // namespace randomplay

@@ -348,5 +348,5 @@ void FormTest::fallbackFontFitsCaptions()
              qPrintable(QString::number(button.fontMetrics().horizontalAdvance(caption))));
 }
 
-QTEST_MAIN(FormTest)
+KT_TEST_MAIN(FormTest)
 #include "tst_form.moc"

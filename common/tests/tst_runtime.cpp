@@ -202,10 +202,10 @@ void RuntimeTest::generatorGolden()
 {
     QFETCH(quint32, seed);
     QFETCH(QList<quint32>, states);
-    Generator().state = seed;
+    RandomGenerator generator{seed};
     for (const quint32 state : states) {
-        const double r = RandomFraction();
-        QCOMPARE(Generator().state, state);
+        const double r = RandomFraction(generator);
+        QCOMPARE(generator.state, state);
         QCOMPARE(r, state / 4294967296.0);
         QVERIFY(r >= 0.0 && r < 1.0);
     }
@@ -213,12 +213,10 @@ void RuntimeTest::generatorGolden()
 
 void RuntimeTest::seedFromClockReadsTheClock()
 {
-    SetTimeOfDayClock([] { return 45296789u; });
-    Generator().state = 7;
-    SeedFromClock();
-    QCOMPARE(Generator().state, 45296789u);
-    SetTimeOfDayClock({});
-    QVERIFY(TimeOfDayMilliseconds() < 86400000u);
+    RandomGenerator generator{7};
+    SeedFromClock(generator, 45296789u);
+    QCOMPARE(generator.state, 45296789u);
+    QVERIFY(SystemTimeOfDay() < 86400000u);
 }
 
 QTEST_APPLESS_MAIN(RuntimeTest)

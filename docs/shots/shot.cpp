@@ -1,5 +1,7 @@
 #include "shot.h"
 
+#include "common/start.h"
+
 #include <QAbstractButton>
 #include <QCursor>
 #include <QDir>
@@ -22,7 +24,7 @@ namespace {
 
 Session::Session(int& argc, char** argv, const QString& folder) : application_(argc, argv), folder_(folder)
 {
-    SetTimeOfDayClock([] { return kUhrzeit; });
+    common::StartApplication();
     if (!QDir().mkpath(folder_))
         Fail(QStringLiteral("cannot make the folder ") + folder_);
 }

@@ -12,6 +12,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <type_traits>
 
 namespace shots {
 
@@ -21,22 +23,25 @@ inline constexpr std::uint32_t kUhrzeit = 784'378;
 
 class Session {
 public:
-    // The application, the clock pinned; the pictures go into the folder
-    // `folder`.
+    // The application; the pictures go into the folder `folder`.
     Session(int& argc, char** argv, const QString& folder);
 
     // One picture: the window on a state of its own, as at program start,
-    // shown, led by `drive`, saved as <picture>.png, or as
-    // <picture>@<factor>x.png at a scale factor other than 1.
+    // dealing at kUhrzeit, shown, led by `drive`, saved as <picture>.png, or
+    // as <picture>@<factor>x.png at a scale factor other than 1.
     template <class Form, class State>
     void Shoot(const QString& picture, const std::function<void(const QWidget&)>& drive)
     {
-        ::Generator() = {};
         State state{};
-        Form form(state);
-        Show(form);
-        drive(form);
-        Save(form, picture);
+        const std::unique_ptr<Form> form = [&state] {
+            if constexpr (std::is_constructible_v<Form, State&, TimeOfDayClock>)
+                return std::make_unique<Form>(state, [] { return kUhrzeit; });
+            else
+                return std::make_unique<Form>(state);
+        }();
+        Show(*form);
+        drive(*form);
+        Save(*form, picture);
     }
 
 private:

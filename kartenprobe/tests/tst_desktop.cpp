@@ -4,39 +4,31 @@
 #include "kartenprobe/window.h"
 
 #include "common/runtime.h"
+#include "desktopsuite.h"
 #include "desktoptest.h"
 #include "formtest.h"
 
 #include <QLineEdit>
 #include <QTest>
 
-class DesktopTest : public QObject {
+class DesktopTest : public desktoptest::SuiteOf<kartenprobe::TForm1> {
     Q_OBJECT
 
+public:
+    DesktopTest() : SuiteOf(KT_PROGRAM) {}
+
+private:
+    void AccessibleRows() const override;
+    void DescriptionRows() const override;
+    void TextRows() const override;
+    int Controls() const override { return 42; }
+
 private slots:
-    void cleanup() { SetTimeOfDayClock({}); }
-
-    void accessible_data();
-    void accessible();
-    void descriptions_data();
-    void descriptions();
-    void windowNode();
     void keyboardUse();
-
-    void scale();
-    void fitsTheScreen();
-    void captionsFit();
-    void noOverlap();
-    void longestTexts_data();
-    void longestTexts();
-
-    void programIcon() { desktoptest::CheckProgramIcon(QStringLiteral(KT_PROGRAM)); }
-    void desktopEntry() { desktoptest::CheckDesktopEntry(QStringLiteral(KT_PROGRAM)); }
 };
 
-void DesktopTest::accessible_data()
+void DesktopTest::AccessibleRows() const
 {
-    desktoptest::AddAccessibleColumns();
     // Both programs show the same controls, all enabled, with the focus in
     // the first card field at start. A label labels the field it names
     // whole; the points fields name seat and column, more than either
@@ -86,23 +78,8 @@ void DesktopTest::accessible_data()
     desktoptest::AddEdit("Edit17", "Aktueller Betrag");
 }
 
-void DesktopTest::accessible()
+void DesktopTest::DescriptionRows() const
 {
-    kartenprobe::Zustand zustand;
-    kartenprobe::TForm1 form{zustand};
-    QVERIFY(desktoptest::Activate(form));
-    desktoptest::CheckAccessible(form);
-    // The fields' names are their own, not taken from a label nearby.
-    QFETCH(QAccessible::Role, role);
-    QFETCH(QString, object);
-    QFETCH(QString, name);
-    if (role == QAccessible::EditableText)
-        QCOMPARE(formtest::Find<QLineEdit>(form, object).accessibleName(), name);
-}
-
-void DesktopTest::descriptions_data()
-{
-    desktoptest::AddDescriptionColumns();
     // The controls that do nothing say so, whatever is played.
     auto ohneFunktion = desktoptest::Describe({"Edit9", "Edit14", "Edit11", "Edit12", "Edit10", "Edit16", "Edit13",
                                                "Edit15", "Edit17", "Button7", "Button8", "Button9", "Button1"},
@@ -116,28 +93,13 @@ void DesktopTest::descriptions_data()
                                  ohneFunktion);
 }
 
-void DesktopTest::descriptions()
-{
-    kartenprobe::Zustand zustand;
-    kartenprobe::TForm1 form{zustand};
-    desktoptest::CheckDescriptions(form);
-}
-
-void DesktopTest::windowNode()
-{
-    kartenprobe::Zustand zustand;
-    kartenprobe::TForm1 form{zustand};
-    desktoptest::CheckWindowNode(form, 42);
-}
-
 // Deal, view and judge with Tab and Space only.
 void DesktopTest::keyboardUse()
 {
     kartenprobe::Zustand zustand;
-    kartenprobe::TForm1 form{zustand};
+    kartenprobe::TForm1 form{zustand, [] { return 0u; }}; // player 1 gets 1 1 3 3 9
     QVERIFY(desktoptest::Activate(form));
 
-    SetTimeOfDayClock([] { return 0u; }); // player 1 gets 1 1 3 3 9
     QVERIFY(desktoptest::TabTo(QStringLiteral("Button3")));
     desktoptest::PressSpace(); // "Neue Karten"
     QVERIFY(desktoptest::TabTo(QStringLiteral("Button2")));
@@ -158,49 +120,13 @@ void DesktopTest::keyboardUse()
     QCOMPARE(formtest::Text(form, "Edit1"), QStringLiteral("0"));
 }
 
-void DesktopTest::fitsTheScreen()
+void DesktopTest::TextRows() const
 {
-    kartenprobe::Zustand zustand;
-    kartenprobe::TForm1 form{zustand};
-    desktoptest::CheckFitsScreen(form);
-}
-
-void DesktopTest::scale()
-{
-    kartenprobe::Zustand zustand;
-    kartenprobe::TForm1 form{zustand};
-    desktoptest::CheckScale(form);
-}
-
-void DesktopTest::captionsFit()
-{
-    kartenprobe::Zustand zustand;
-    kartenprobe::TForm1 form{zustand};
-    desktoptest::CheckCaptionsFit(form);
-}
-
-void DesktopTest::noOverlap()
-{
-    kartenprobe::Zustand zustand;
-    kartenprobe::TForm1 form{zustand};
-    desktoptest::CheckNoOverlap(form);
-}
-
-void DesktopTest::longestTexts_data()
-{
-    desktoptest::AddTextColumns();
     // The winner list when all four hands tie, as before the first deal.
     // Ranks and scores have at most three digits; nothing writes the
     // points fields.
     desktoptest::AddText("Edit7", "1   2   3   4   ");
 }
 
-void DesktopTest::longestTexts()
-{
-    kartenprobe::Zustand zustand;
-    kartenprobe::TForm1 form{zustand};
-    desktoptest::CheckTextFits(form);
-}
-
-QTEST_MAIN(DesktopTest)
+KT_TEST_MAIN(DesktopTest)
 #include "tst_desktop.moc"

@@ -9,8 +9,6 @@
 #include "formtest.h"
 #include "randomplay.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
@@ -84,113 +82,132 @@ QByteArray FalscheVerteilung(const Zustand& zustand, bool gegeben)
     return zustand.Stapel[0] == 0 ? QByteArray() : QByteArrayLiteral(" the unused rank 0 is counted");
 }
 
+// The early card window for randomplay::Run.
+class Spiel {
+public:
+    Spiel();
+
+    QWidget* Step(randomplay::Play& play);
+    std::optional<QString> Before(const QWidget& ziel);
+    void After(const QWidget& ziel, const QByteArray& wo);
+    // The nine buttons and seventeen fields of the window.
+    bool AlleGefunden() const { return knoepfe_.size() == 9 && felder_.size() == 17; }
+
+private:
+    static QString feld(int n) { return QStringLiteral("Edit%1").arg(n); }
+
+    Zustand zustand_;
+    std::uint32_t uhr_ = 0;
+    const kartenprobe::TForm1 form_{zustand_, [this] { return uhr_; }};
+    QList<QPushButton*> knoepfe_;
+    QList<QLineEdit*> felder_;
+    QList<QWidget*> andere_; // labels and fields: a click on them does nothing
+    QLineEdit* nummer_;
+    bool gegeben_ = false;
+
+    // Before the click.
+    Zustand zustandVorher_;
+    Texte texteVorher_;
+    QString nummerText_;
+};
+
+Spiel::Spiel()
+    : knoepfe_(form_.findChildren<QPushButton*>()),
+      felder_(form_.findChildren<QLineEdit*>()),
+      nummer_(&formtest::Find<QLineEdit>(form_, "Edit6"))
+{
+    for (QWidget* w : form_.findChildren<QWidget*>())
+        if (!qobject_cast<QPushButton*>(w))
+            andere_ << w;
+}
+
+QWidget* Spiel::Step(randomplay::Play& play)
+{
+    if (play.Chance(40)) {
+        QLineEdit* ziel = play.Chance(60) ? nummer_ : felder_[play.Between(0, felder_.size() - 1)];
+        // Into the player number often a seat, so that hands are viewed;
+        // a multiple of 256 away selects the same one.
+        const int umlauf = play.Chance(20) ? 256 * play.Between(-2, 2) : 0;
+        const QString text =
+            ziel == nummer_ && play.Chance(50) ? QString::number(play.Between(0, 5) + umlauf) : play.Text();
+        if (text.size() <= 30 && play.Chance(30))
+            formtest::Type(*ziel, text);
+        else
+            ziel->setText(text);
+    }
+    QWidget* ziel = play.Chance(90) ? knoepfe_[play.Between(0, knoepfe_.size() - 1)]
+                                    : andere_[play.Between(0, andere_.size() - 1)];
+    uhr_ = static_cast<std::uint32_t>(play.Between(0, 86399999));
+    return ziel;
+}
+
+std::optional<QString> Spiel::Before(const QWidget& ziel)
+{
+    zustandVorher_ = zustand_;
+    texteVorher_ = formtest::AllTexts(form_);
+    nummerText_ = nummer_->text();
+    // An error box only after "Spieler Nummer" with text that does not
+    // convert; then nothing has changed.
+    if (randomplay::ButtonName(ziel) == "Button2" && !randomplay::Converted(nummerText_))
+        return nummerText_;
+    return std::nullopt;
+}
+
+void Spiel::After(const QWidget& ziel, const QByteArray& wo)
+{
+    const QString name = randomplay::ButtonName(ziel);
+    // What the click must have done.
+    Zustand soll = zustandVorher_;
+    Texte texteSoll = texteVorher_;
+    const std::optional<std::int32_t> wert = randomplay::Converted(nummerText_);
+    if (name == "Button2" && wert) { // "Spieler Nummer"
+        soll.SpielerNummer = static_cast<std::uint8_t>(static_cast<std::uint32_t>(*wert) & 0xFFu);
+        if (soll.SpielerNummer >= 1 && soll.SpielerNummer <= kartenprobe::kSpieler) {
+            const QStringList karten = KartenTexte(soll.Hand[soll.SpielerNummer]);
+            for (int k = 0; k < karten.size() && k < kartenprobe::kKartenProHand; ++k)
+                texteSoll[feld(k + 1)] = karten[k];
+        }
+    } else if (name == "Button3") { // "Neue Karten": the hands are checked below
+        gegeben_ = true;
+        soll.Hand = zustand_.Hand;
+        soll.Stapel = zustand_.Stapel;
+    } else if (name == "Button4") { // "Verstecke"
+        for (int k = 1; k <= kartenprobe::kKartenProHand; ++k)
+            texteSoll[feld(k)] = QStringLiteral("0");
+    }
+#if KARTENPROBE_MIT_BEWERTUNG
+    else if (name == "Button5") { // "Sieger?"
+        texteSoll[QStringLiteral("Edit7")] = SiegerText(soll);
+    } else if (name == "Button6" && soll.SpielerNummer >= 1 && soll.SpielerNummer <= kartenprobe::kSpieler) {
+        texteSoll[QStringLiteral("Edit8")] = QString::number(Punkte(soll.Hand[soll.SpielerNummer])); // "Bewerte"
+    }
+#endif
+
+    const Zustand& ist = zustand_;
+    QVERIFY2(ist.SpielerNummer == soll.SpielerNummer, wo.constData());
+    QVERIFY2(ist.Hand == soll.Hand && ist.Stapel == soll.Stapel, (wo + " the cards changed").constData());
+    QVERIFY2(FalscheVerteilung(ist, gegeben_).isEmpty(), (wo + FalscheVerteilung(ist, gegeben_)).constData());
+    const QByteArray texte = formtest::Difference(formtest::AllTexts(form_), texteSoll);
+    QVERIFY2(texte.isEmpty(), (wo + " after " + name.toUtf8() + ":" + texte).constData());
+
+    // No operation enables, disables or hides anything.
+    for (const QWidget* w : form_.findChildren<QWidget*>())
+        QVERIFY2(w->isEnabled() && !w->isHidden(), (wo + " " + w->objectName().toUtf8()).constData());
+}
+
 } // namespace
 
 class PlayTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanupTestCase() { SetTimeOfDayClock({}); }
-    void randomPlayKeepsTheInvariants();
+    void randomPlayKeepsTheInvariants()
+    {
+        Spiel spiel;
+        QVERIFY(spiel.AlleGefunden());
+        randomplay::Run(spiel);
+    }
 };
 
-void PlayTest::randomPlayKeepsTheInvariants()
-{
-    randomplay::Play play;
-    formtest::ErrorBoxRecorder fehler;
-    Zustand zustand;
-    const kartenprobe::TForm1 form{zustand};
-    std::uint32_t uhr = 0;
-    SetTimeOfDayClock([&uhr] { return uhr; });
-    const QString programm = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-
-    const QList<QPushButton*> knoepfe = form.findChildren<QPushButton*>();
-    const QList<QLineEdit*> felder = form.findChildren<QLineEdit*>();
-    QList<QWidget*> andere; // labels and fields: a click on them does nothing
-    for (QWidget* w : form.findChildren<QWidget*>())
-        if (!qobject_cast<QPushButton*>(w))
-            andere << w;
-    QLineEdit* const nummer = &formtest::Find<QLineEdit>(form, "Edit6");
-    QVERIFY(knoepfe.size() == 9 && felder.size() == 17 && nummer);
-    const auto feld = [&](int n) { return QStringLiteral("Edit%1").arg(n); };
-
-    bool gegeben = false;
-    const int schritte = randomplay::Play::Steps(20000);
-    for (int schritt = 0; schritt < schritte; ++schritt) {
-        const QByteArray wo = "step " + QByteArray::number(schritt) + ", seed " + QByteArray::number(play.seed());
-
-        if (play.Chance(40)) {
-            QLineEdit* ziel = play.Chance(60) ? nummer : felder[play.Between(0, felder.size() - 1)];
-            // Into the player number often a seat, so that hands are viewed;
-            // a multiple of 256 away selects the same one.
-            const int umlauf = play.Chance(20) ? 256 * play.Between(-2, 2) : 0;
-            const QString text =
-                ziel == nummer && play.Chance(50) ? QString::number(play.Between(0, 5) + umlauf) : play.Text();
-            if (text.size() <= 30 && play.Chance(30))
-                formtest::Type(*ziel, text);
-            else
-                ziel->setText(text);
-        }
-
-        QWidget* ziel = play.Chance(90) ? knoepfe[play.Between(0, knoepfe.size() - 1)]
-                                        : andere[play.Between(0, andere.size() - 1)];
-        const QString name = qobject_cast<QPushButton*>(ziel) ? ziel->objectName() : QString();
-        const Zustand zustandVorher = zustand;
-        const Texte texteVorher = formtest::AllTexts(form);
-        const QString nummerText = nummer->text();
-        uhr = static_cast<std::uint32_t>(play.Between(0, 86399999));
-        fehler.clear();
-
-        QTest::mouseClick(ziel, Qt::LeftButton);
-
-        // What the click must have done.
-        Zustand soll = zustandVorher;
-        Texte texteSoll = texteVorher;
-        const std::optional<std::int32_t> wert = randomplay::Converted(nummerText);
-        if (name == "Button2" && wert) { // "Spieler Nummer"
-            soll.SpielerNummer = static_cast<std::uint8_t>(static_cast<std::uint32_t>(*wert) & 0xFFu);
-            if (soll.SpielerNummer >= 1 && soll.SpielerNummer <= kartenprobe::kSpieler) {
-                const QStringList karten = KartenTexte(soll.Hand[soll.SpielerNummer]);
-                for (int k = 0; k < karten.size() && k < kartenprobe::kKartenProHand; ++k)
-                    texteSoll[feld(k + 1)] = karten[k];
-            }
-        } else if (name == "Button3") { // "Neue Karten": the hands are checked below
-            gegeben = true;
-            soll.Hand = zustand.Hand;
-            soll.Stapel = zustand.Stapel;
-        } else if (name == "Button4") { // "Verstecke"
-            for (int k = 1; k <= kartenprobe::kKartenProHand; ++k)
-                texteSoll[feld(k)] = QStringLiteral("0");
-        }
-#if KARTENPROBE_MIT_BEWERTUNG
-        else if (name == "Button5") { // "Sieger?"
-            texteSoll[QStringLiteral("Edit7")] = SiegerText(soll);
-        } else if (name == "Button6" && soll.SpielerNummer >= 1 && soll.SpielerNummer <= kartenprobe::kSpieler) {
-            texteSoll[QStringLiteral("Edit8")] = QString::number(Punkte(soll.Hand[soll.SpielerNummer])); // "Bewerte"
-        }
-#endif
-
-        // An error box only after "Spieler Nummer" with text that does not
-        // convert; then nothing has changed.
-        const bool fehlerErwartet = name == "Button2" && !wert;
-        QVERIFY2(fehler.count() == (fehlerErwartet ? 1 : 0), wo.constData());
-        if (fehlerErwartet) {
-            QCOMPARE(fehler.last().title, programm);
-            QCOMPARE(fehler.last().text, QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(nummerText));
-        }
-
-        const Zustand& ist = zustand;
-        QVERIFY2(ist.SpielerNummer == soll.SpielerNummer, wo.constData());
-        QVERIFY2(ist.Hand == soll.Hand && ist.Stapel == soll.Stapel, (wo + " the cards changed").constData());
-        QVERIFY2(FalscheVerteilung(ist, gegeben).isEmpty(), (wo + FalscheVerteilung(ist, gegeben)).constData());
-        const QByteArray texte = formtest::Difference(formtest::AllTexts(form), texteSoll);
-        QVERIFY2(texte.isEmpty(), (wo + " after " + name.toUtf8() + ":" + texte).constData());
-
-        // No operation enables, disables or hides anything.
-        for (const QWidget* w : form.findChildren<QWidget*>())
-            QVERIFY2(w->isEnabled() && !w->isHidden(), (wo + " " + w->objectName().toUtf8()).constData());
-    }
-}
-
-QTEST_MAIN(PlayTest)
+KT_TEST_MAIN(PlayTest)
 #include "tst_play.moc"

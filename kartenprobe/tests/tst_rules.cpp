@@ -28,8 +28,7 @@ QString Text(const KartenProWert& hand)
 
 void GibBei(Zustand& zustand, std::uint32_t uhrzeit)
 {
-    SetTimeOfDayClock([uhrzeit] { return uhrzeit; });
-    kartenprobe::KartenGeben(zustand);
+    kartenprobe::KartenGeben(zustand, uhrzeit);
 }
 
 // Five cards a hand, twenty in the stock, four of each rank in all.
@@ -58,7 +57,6 @@ class RulesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { SetTimeOfDayClock({}); }
     void startsEmpty();
     void dealGolden_data();
     void dealGolden();
@@ -70,6 +68,7 @@ private slots:
     void bewertung();
     void sieger_data();
     void sieger();
+    void wholeGameByTheClicks();
 };
 
 void RulesTest::startsEmpty()
@@ -102,7 +101,7 @@ void RulesTest::dealGolden()
     QFETCH(QStringList, haende);
     Zustand zustand;
     GibBei(zustand, 4711); // a deal replaces the previous one whole
-    Generator().state = 0xDEADBEEF; // and does not depend on the generator
+    zustand.Zufall.state = 0xDEADBEEF; // and does not depend on the generator
     GibBei(zustand, uhrzeit);
     for (int spieler = 1; spieler <= 4; ++spieler)
         QCOMPARE(Text(zustand.Hand[spieler]), haende[spieler - 1]);
@@ -153,7 +152,7 @@ void RulesTest::playerNumberKeepsLowEightBits()
     QFETCH(int, spieler);
     Zustand zustand;
     GibBei(zustand, 0);
-    kartenprobe::SetzeSpielerNummer(zustand, nummer);
+    kartenprobe::Button1Click(zustand, LowByte(nummer));
     QCOMPARE(zustand.SpielerNummer, static_cast<std::uint8_t>(nummer & 0xFF));
     const KartenProWert* hand = kartenprobe::AngezeigteHand(zustand);
     if (spieler == 0)
@@ -209,6 +208,53 @@ void RulesTest::sieger()
         zustand.Hand[spieler] = HandAus(haende[spieler - 1]);
     zustand.SpielerNummer = 2; // the list does not depend on the viewed player
     QCOMPARE(QString::fromStdString(kartenprobe::Sieger(zustand)), sieger);
+}
+
+namespace {
+
+QList<int> Gezeigt(const Zustand& zustand) { return QList<int>(zustand.Gezeigt.begin() + 1, zustand.Gezeigt.end()); }
+
+std::uint32_t Kartenfelder()
+{
+    std::uint32_t felder = 0;
+    for (int position = 1; position <= kartenprobe::kKartenProHand; ++position)
+        felder |= kartenprobe::Feld(position);
+    return felder;
+}
+
+} // namespace
+
+// The clicks on the rules alone: what each field shows and which fields
+// each click wrote.
+void RulesTest::wholeGameByTheClicks()
+{
+    Zustand zustand;
+    kartenprobe::Button1Click(zustand, 1); // nothing dealt: nothing shown
+    QCOMPARE(zustand.Geschrieben, 0u);
+    kartenprobe::Button6Click(zustand);
+    QCOMPARE(zustand.Geschrieben, kartenprobe::Feld(8));
+    QCOMPARE(zustand.Wertung, 10);
+
+    kartenprobe::Button3Click(zustand, 0);
+    QCOMPARE(zustand.Geschrieben, 0u); // the card fields keep what they show
+    kartenprobe::Button1Click(zustand, 1);
+    QCOMPARE(Gezeigt(zustand), (QList<int>{1, 1, 3, 3, 9}));
+    QCOMPARE(zustand.Geschrieben, Kartenfelder());
+    kartenprobe::Button6Click(zustand);
+    QCOMPARE(zustand.Wertung, 203);
+    kartenprobe::Button5Click(zustand);
+    QCOMPARE(zustand.SiegerText, std::string("2   4   "));
+    QCOMPARE(zustand.Geschrieben, kartenprobe::Feld(7));
+
+    kartenprobe::Button4Click(zustand);
+    QCOMPARE(Gezeigt(zustand), QList<int>(5, 0));
+    QCOMPARE(zustand.Geschrieben, Kartenfelder());
+    kartenprobe::Button1Click(zustand, 5); // no player: nothing written
+    QCOMPARE(zustand.Geschrieben, 0u);
+    kartenprobe::Button6Click(zustand);
+    QCOMPARE(zustand.Geschrieben, 0u);
+    QCOMPARE(zustand.Wertung, 203);
+    PruefeVollstaendig(zustand);
 }
 
 QTEST_APPLESS_MAIN(RulesTest)

@@ -18,10 +18,11 @@ using layouttest::Kind;
 
 namespace {
 
-template <class Form>
-concept HatBewertung = requires { &Form::Button5Click; } || requires { &Form::Button6Click; };
-static_assert(HatBewertung<TForm1> == (KARTENPROBE_MIT_BEWERTUNG == 1),
-              "only kartenrichter has the handlers of \"Sieger?\" and \"Bewerte\"");
+// The clicks of "Sieger?" and "Bewerte", found next to the state they take.
+template <class State>
+concept HatBewertung = requires(State& z) { Button5Click(z); } || requires(State& z) { Button6Click(z); };
+static_assert(HatBewertung<Zustand> == (KARTENPROBE_MIT_BEWERTUNG == 1),
+              "only kartenrichter has the operations of \"Sieger?\" and \"Bewerte\"");
 
 QString Edit(int n) { return QStringLiteral("Edit%1").arg(n); }
 
@@ -34,9 +35,16 @@ void SelectPlayer(const TForm1& form, const QString& nummer)
     Click(form, 2);
 }
 
-void Deal(const TForm1& form, std::uint32_t uhrzeit)
+// A clock that reads what the test set.
+struct Uhr {
+    std::uint32_t zeit = 0;
+    TimeOfDayClock Ablesen() { return [this] { return zeit; }; }
+};
+
+// "Neue Karten" at the given clock reading.
+void Deal(const TForm1& form, Uhr& uhr, std::uint32_t uhrzeit)
 {
-    SetTimeOfDayClock([uhrzeit] { return uhrzeit; });
+    uhr.zeit = uhrzeit;
     Click(form, 3);
 }
 
@@ -59,7 +67,6 @@ class WindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { SetTimeOfDayClock({}); }
     void start();
     void layout_data();
     void layout();
@@ -80,7 +87,8 @@ private slots:
 void WindowTest::start()
 {
     Zustand zustand;
-    TForm1 form{zustand};
+    Uhr uhr;
+    TForm1 form{zustand, uhr.Ablesen()};
     formtest::CheckStart(form, QPoint(192, 109), QSize(665, 560), common::SystemColour::BtnFace);
 }
 
@@ -127,14 +135,16 @@ void WindowTest::layout_data()
 void WindowTest::layout()
 {
     Zustand zustand;
-    const TForm1 form{zustand};
+    Uhr uhr;
+    const TForm1 form{zustand, uhr.Ablesen()};
     layouttest::CheckRow(form);
 }
 
 void WindowTest::window()
 {
     Zustand zustand;
-    TForm1 form{zustand};
+    Uhr uhr;
+    TForm1 form{zustand, uhr.Ablesen()};
     QCOMPARE(form.objectName(), QStringLiteral("Form1"));
     QCOMPARE(form.windowTitle(), QStringLiteral("Form1"));
     QCOMPARE(form.findChildren<QWidget*>().size(), 42 + 1); // the controls and the announcer
@@ -152,7 +162,8 @@ void WindowTest::window()
 void WindowTest::tabOrder()
 {
     Zustand zustand;
-    const TForm1 form{zustand};
+    Uhr uhr;
+    const TForm1 form{zustand, uhr.Ablesen()};
     const QStringList chain{"Edit1",   "Edit2",   "Edit3",  "Edit4",  "Edit5",   "Button2", "Edit6",
                             "Button3", "Button1", "Button4", "Button5", "Edit7",  "Button6", "Edit8",
                             "Edit9",   "Edit11",  "Edit12", "Edit14", "Edit10",  "Edit13",  "Edit15",
@@ -163,13 +174,14 @@ void WindowTest::tabOrder()
 void WindowTest::showHideAndDeal()
 {
     Zustand zustand;
-    const TForm1 form{zustand};
-    Deal(form, 0);
+    Uhr uhr;
+    const TForm1 form{zustand, uhr.Ablesen()};
+    Deal(form, uhr, 0);
     QCOMPARE(Cards(form), QStringLiteral("0 0 0 0 0")); // dealing shows nothing
     SelectPlayer(form, QStringLiteral("3"));
     QCOMPARE(Cards(form), QStringLiteral("1 1 3 5 9"));
 
-    Deal(form, 12345678);
+    Deal(form, uhr, 12345678);
     QCOMPARE(Cards(form), QStringLiteral("1 1 3 5 9")); // the old cards stay in view
     SelectPlayer(form, QStringLiteral("3"));
     QCOMPARE(Cards(form), QStringLiteral("1 1 10 10 10"));
@@ -204,8 +216,9 @@ void WindowTest::playerNumber()
     QFETCH(QString, karten);
     const formtest::ErrorBoxRecorder boxes;
     Zustand zustand;
-    const TForm1 form{zustand};
-    Deal(form, 0);
+    Uhr uhr;
+    const TForm1 form{zustand, uhr.Ablesen()};
+    Deal(form, uhr, 0);
     for (int n = 1; n <= 5; ++n)
         SetText(form, n, QString(QChar(u'a' + n - 1)));
     SelectPlayer(form, nummer);
@@ -228,8 +241,9 @@ void WindowTest::badPlayerNumber()
     QFETCH(QString, nummer);
     const formtest::ErrorBoxRecorder boxes;
     Zustand zustand;
-    const TForm1 form{zustand};
-    Deal(form, 0);
+    Uhr uhr;
+    const TForm1 form{zustand, uhr.Ablesen()};
+    Deal(form, uhr, 0);
     SelectPlayer(form, QStringLiteral("2"));
     Click(form, 4);
     const auto before = formtest::AllTexts(form);
@@ -253,7 +267,8 @@ void WindowTest::badPlayerNumber()
 void WindowTest::beforeFirstDeal()
 {
     Zustand zustand;
-    const TForm1 form{zustand};
+    Uhr uhr;
+    const TForm1 form{zustand, uhr.Ablesen()};
     QCOMPARE(zustand.SpielerNummer, 0); // although Edit6 shows "1"
 #if KARTENPROBE_MIT_BEWERTUNG
     Click(form, 6); // no player selected yet: nothing
@@ -274,8 +289,9 @@ void WindowTest::unboundButtonsChangeNothing()
 {
     const formtest::ErrorBoxRecorder boxes;
     Zustand zustand;
-    const TForm1 form{zustand};
-    Deal(form, 12345678);
+    Uhr uhr;
+    const TForm1 form{zustand, uhr.Ablesen()};
+    Deal(form, uhr, 12345678);
     SelectPlayer(form, QStringLiteral("2"));
     SetText(form, 7, QStringLiteral("sieben"));
     SetText(form, 8, QStringLiteral("acht"));
@@ -298,8 +314,9 @@ void WindowTest::unboundButtonsChangeNothing()
 void WindowTest::winnersAndScore()
 {
     Zustand zustand;
-    const TForm1 form{zustand};
-    Deal(form, 0); // scores 203, 204, 201, 204
+    Uhr uhr;
+    const TForm1 form{zustand, uhr.Ablesen()};
+    Deal(form, uhr, 0); // scores 203, 204, 201, 204
     Click(form, 5);
     QCOMPARE(formtest::Text(form, Edit(7)), QStringLiteral("2   4   "));
     QCOMPARE(Cards(form), QStringLiteral("0 0 0 0 0"));
@@ -312,7 +329,7 @@ void WindowTest::winnersAndScore()
     Click(form, 6);
     QCOMPARE(formtest::Text(form, Edit(8)), QStringLiteral("201"));
 
-    Deal(form, 12345678); // scores 110, 204, 310, 209
+    Deal(form, uhr, 12345678); // scores 110, 204, 310, 209
     Click(form, 5);
     QCOMPARE(formtest::Text(form, Edit(7)), QStringLiteral("3   "));
     SelectPlayer(form, QStringLiteral("4"));
@@ -321,5 +338,5 @@ void WindowTest::winnersAndScore()
 }
 #endif
 
-QTEST_MAIN(WindowTest)
+KT_TEST_MAIN(WindowTest)
 #include "tst_window.moc"

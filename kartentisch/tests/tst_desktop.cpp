@@ -1,5 +1,6 @@
 // The card table's window as the desktop meets it: its accessibility tree,
 // play by keyboard alone, the fit of its texts, its icon and desktop entry.
+#include "desktopsuite.h"
 #include "desktoptest.h"
 #include "formtest.h"
 #include "kartentisch/window.h"
@@ -27,34 +28,27 @@ QString StatesOf(TForm1& form, const char* object)
 
 } // namespace
 
-class DesktopKartentischTest : public QObject {
+class DesktopKartentischTest : public desktoptest::SuiteOf<TForm1> {
     Q_OBJECT
 
+public:
+    DesktopKartentischTest() : SuiteOf("kartentisch") {}
+
+private:
+    void AccessibleRows() const override;
+    void DescriptionRows() const override;
+    void TextRows() const override;
+    int Controls() const override { return 62; }
+
 private slots:
-    void accessible_data();
-    void accessible();
-    void descriptions_data();
-    void descriptions();
     void everyFieldIsNamed();
-    void windowNode();
     void keyboardPlay();
     void wholeHandByKeyboard_data();
     void wholeHandByKeyboard();
-
-    void scale();
-    void fitsTheScreen();
-    void captionsFit();
-    void noOverlap();
-    void longestTexts_data();
-    void longestTexts();
-
-    void programIcon() { desktoptest::CheckProgramIcon(QStringLiteral("kartentisch")); }
-    void desktopEntry() { desktoptest::CheckDesktopEntry(QStringLiteral("kartentisch")); }
 };
 
-void DesktopKartentischTest::accessible_data()
+void DesktopKartentischTest::AccessibleRows() const
 {
-    desktoptest::AddAccessibleColumns();
     // The window at start, with the focus in the first card field. A label
     // labels the field it names whole; the points fields (seat and column)
     // and the high scores (their place) say more than any label, and have
@@ -124,17 +118,8 @@ void DesktopKartentischTest::accessible_data()
     desktoptest::AddButton("Button14", "Pause", kOn);
 }
 
-void DesktopKartentischTest::accessible()
+void DesktopKartentischTest::DescriptionRows() const
 {
-    Tisch tisch;
-    TForm1 form(tisch);
-    QVERIFY(desktoptest::Activate(form));
-    desktoptest::CheckAccessible(form);
-}
-
-void DesktopKartentischTest::descriptions_data()
-{
-    desktoptest::AddDescriptionColumns();
     const auto verdeckt = desktoptest::Describe({"Edit1", "Edit2", "Edit3", "Edit4", "Edit5"}, "verdeckt");
     auto seat1Passed = verdeckt;
     seat1Passed.insert(desktoptest::Describe({"Label6", "Edit9"}, "ausgestiegen"));
@@ -159,13 +144,6 @@ void DesktopKartentischTest::descriptions_data()
                                  verdeckt);
 }
 
-void DesktopKartentischTest::descriptions()
-{
-    Tisch tisch;
-    TForm1 form(tisch);
-    desktoptest::CheckDescriptions(form);
-}
-
 void DesktopKartentischTest::everyFieldIsNamed()
 {
     Tisch tisch;
@@ -178,13 +156,6 @@ void DesktopKartentischTest::everyFieldIsNamed()
             missing << w->objectName();
     }
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(' ')));
-}
-
-void DesktopKartentischTest::windowNode()
-{
-    Tisch tisch;
-    TForm1 form(tisch);
-    desktoptest::CheckWindowNode(form, 62);
 }
 
 // A hand begun with Tab and Space only; the screen reader sees every switch.
@@ -261,8 +232,7 @@ void DesktopKartentischTest::wholeHandByKeyboard()
     QFETCH(desktoptest::Keyboard::Way, way);
     QFETCH(int, presses);
     Tisch tisch;
-    TForm1 form(tisch);
-    SetTimeOfDayClock([] { return 45296789u; });
+    TForm1 form(tisch, [] { return 45296789u; });
     QVERIFY(desktoptest::Activate(form));
     desktoptest::Keyboard keys(way);
 
@@ -291,40 +261,10 @@ void DesktopKartentischTest::wholeHandByKeyboard()
                              formtest::Text(form, "Edit13"), formtest::Text(form, "Edit15")};
     QCOMPARE(punkte, (QStringList{"992", "999", "1011", "998"}));
     QCOMPARE(keys.presses(), presses);
-    SetTimeOfDayClock({});
 }
 
-void DesktopKartentischTest::fitsTheScreen()
+void DesktopKartentischTest::TextRows() const
 {
-    Tisch tisch;
-    TForm1 form(tisch);
-    desktoptest::CheckFitsScreen(form);
-}
-
-void DesktopKartentischTest::scale()
-{
-    Tisch tisch;
-    TForm1 form(tisch);
-    desktoptest::CheckScale(form);
-}
-
-void DesktopKartentischTest::captionsFit()
-{
-    Tisch tisch;
-    TForm1 form(tisch);
-    desktoptest::CheckCaptionsFit(form);
-}
-
-void DesktopKartentischTest::noOverlap()
-{
-    Tisch tisch;
-    TForm1 form(tisch);
-    desktoptest::CheckNoOverlap(form);
-}
-
-void DesktopKartentischTest::longestTexts_data()
-{
-    desktoptest::AddTextColumns();
     // Points, stakes, the pot, the bet and the high scores are any signed
     // 32-bit number. Ranks and seat numbers have at most two digits.
     for (const char* edit : {"Edit9", "Edit14", "Edit11", "Edit12", "Edit10", "Edit16", "Edit13", "Edit15", "Edit18",
@@ -332,12 +272,5 @@ void DesktopKartentischTest::longestTexts_data()
         desktoptest::AddText(edit, "-2147483648");
 }
 
-void DesktopKartentischTest::longestTexts()
-{
-    Tisch tisch;
-    TForm1 form(tisch);
-    desktoptest::CheckTextFits(form);
-}
-
-QTEST_MAIN(DesktopKartentischTest)
+KT_TEST_MAIN(DesktopKartentischTest)
 #include "tst_desktop.moc"

@@ -18,11 +18,6 @@ Besitzer BesitzerVon(const Tisch& t)
     return Besitzer(t.Kartenbesitzer.begin() + 1, t.Kartenbesitzer.end());
 }
 
-void UhrStellen(std::uint32_t ms)
-{
-    SetTimeOfDayClock([ms] { return ms; });
-}
-
 int AnzahlMit(const Tisch& t, int besitzer)
 {
     return static_cast<int>(BesitzerVon(t).count(besitzer));
@@ -54,7 +49,6 @@ class TischTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { SetTimeOfDayClock({}); }
     void kartenWert_data();
     void kartenWert();
     void dealGolden_data();
@@ -77,6 +71,7 @@ private slots:
     void highScores();
     void pointsWrapWithoutUndefinedBehaviour();
     void ledgerHoldsOverManyHands();
+    void wholeHandByTheClicks();
 };
 
 void TischTest::kartenWert_data()
@@ -122,13 +117,12 @@ void TischTest::dealGolden()
     QFETCH(quint32, uhr);
     QFETCH(Besitzer, gegeben);
     QFETCH(Besitzer, getauscht);
-    UhrStellen(uhr);
     Tisch t;
-    KartenGeben(t);
+    KartenGeben(t, uhr);
     QCOMPARE(BesitzerVon(t), gegeben);
 
     Tisch zweiter; // the same clock reading deals the same hands
-    KartenGeben(zweiter);
+    KartenGeben(zweiter, uhr);
     QCOMPARE(BesitzerVon(zweiter), gegeben);
 
     for (int sitz = 1; sitz <= kSpieler; ++sitz)
@@ -168,8 +162,7 @@ void TischTest::dealLeavesFiveEachWhateverBefore()
     t.Kapital[2] = 77;
     t.Tauschen[1][2] = true;
     for (std::uint32_t uhr : {0u, 1u, 86399999u, 43200000u}) {
-        UhrStellen(uhr);
-        KartenGeben(t);
+        KartenGeben(t, uhr);
         PruefeGeteilt(t);
     }
     QCOMPARE(t.Kapital[2], 77); // the deal touches nothing else
@@ -178,22 +171,20 @@ void TischTest::dealLeavesFiveEachWhateverBefore()
 
 void TischTest::exchangeWithoutMarksDrawsNothing()
 {
-    UhrStellen(12345);
     Tisch t;
-    KartenGeben(t);
+    KartenGeben(t, 12345);
     const Besitzer vorher = BesitzerVon(t);
-    const std::uint32_t zustand = Generator().state;
+    const std::uint32_t zustand = t.Zufall.state;
     AlleTauschen(t);
     QCOMPARE(BesitzerVon(t), vorher);
-    QCOMPARE(Generator().state, zustand);
+    QCOMPARE(t.Zufall.state, zustand);
 }
 
 void TischTest::exchangeKeepsTheOrderOfPositions()
 {
     // Seat 2 marks its second and fifth card: exactly those leave.
-    UhrStellen(999);
     Tisch t;
-    KartenGeben(t);
+    KartenGeben(t, 999);
     const Karten alt = KartenVon(t, 2);
     t.Tauschen[2][2] = true;
     t.Tauschen[2][5] = true;
@@ -214,9 +205,8 @@ void TischTest::exchangeOfAllTwentyEmptiesTheStock()
 {
     // Over many deals: the stock always suffices and no discarded card returns.
     for (std::uint32_t uhr = 0; uhr < 86400000u; uhr += 1234567u) {
-        UhrStellen(uhr);
         Tisch t;
-        KartenGeben(t);
+        KartenGeben(t, uhr);
         const Tisch gegeben = t;
         for (int sitz = 1; sitz <= kSpieler; ++sitz)
             t.Tauschen[sitz].fill(true);
@@ -473,8 +463,7 @@ void TischTest::ledgerHoldsOverManyHands()
         return t.Kapital[1] + t.Kapital[2] + t.Kapital[3] + t.Kapital[4] + Pott(t);
     };
     for (int hand = 0; hand < 2000; ++hand) {
-        UhrStellen(static_cast<std::uint32_t>(zufall() % 86400000u));
-        KartenGeben(t);
+        KartenGeben(t, static_cast<std::uint32_t>(zufall() % 86400000u));
         for (int sitz = 1; sitz <= kSpieler; ++sitz)
             for (int k = 1; k <= kHandKarten; ++k)
                 t.Tauschen[sitz][k] = zufall() % 3 == 0;
@@ -500,6 +489,85 @@ void TischTest::ledgerHoldsOverManyHands()
         for (int platz = 2; platz <= kPlaetze; ++platz)
             QVERIFY(t.HighScore[platz - 1] >= t.HighScore[platz]);
     }
+}
+
+namespace {
+
+// The numbers of the buttons that are on.
+QList<int> An(const Tisch& t)
+{
+    QList<int> an;
+    for (int knopf = 1; knopf <= kKnoepfe; ++knopf)
+        if (t.An[knopf])
+            an << knopf;
+    return an;
+}
+
+QList<int> Gezeigt(const Tisch& t) { return QList<int>(t.Gezeigt.begin() + 1, t.Gezeigt.end()); }
+
+} // namespace
+
+// The hand of the window test, played on the rules alone: the buttons that
+// are on, the cards shown, the ticks and the ledger after every click.
+void TischTest::wholeHandByTheClicks()
+{
+    const QList<int> bereit{3, 13, 14}, ansehen{2, 4, 10, 13, 14}, getauscht{2, 4, 11, 13, 14},
+        setzen{7, 8, 9, 13, 14};
+    Tisch t;
+    QCOMPARE(An(t), (QList<int>{12, 13, 14}));
+
+    Button12Click(t);
+    QCOMPARE(An(t), bereit);
+    QCOMPARE(t.SitzHell, (std::array<bool, 5>{false, false, false, false, false}));
+
+    Button3Click(t, 45296789u);
+    QCOMPARE(An(t), ansehen);
+    QCOMPARE(Gezeigt(t), QList<int>(5, 0));
+
+    Button1Click(t, 1);
+    QCOMPARE(Gezeigt(t), (QList<int>{1, 3, 4, 5, 7}));
+    Button4Click(t, Ticks{false, false, true, false, false, false});
+    QCOMPARE(Gezeigt(t), QList<int>(5, 0));
+    QCOMPARE(t.SpielerNummer, 2);
+    QCOMPARE(t.Haken, Ticks{});
+    QVERIFY(t.Tauschen[1][2]);
+    for (int sitz = 2; sitz <= kSpieler; ++sitz) {
+        Button1Click(t, static_cast<std::uint8_t>(sitz));
+        QCOMPARE(t.Haken, Ticks{});
+        Button4Click(t, Ticks{});
+    }
+    QCOMPARE(t.SpielerNummer, 1);
+    QCOMPARE(An(t), ansehen);
+
+    Button10Click(t);
+    QCOMPARE(An(t), getauscht);
+    QCOMPARE(t.Kartenbesitzer[11], -1);
+
+    Button11Click(t);
+    QCOMPARE(An(t), setzen);
+    QCOMPARE(t.Kapital, (std::array<std::int32_t, 5>{0, 999, 999, 999, 999}));
+
+    Button7Click(t); // seat 1
+    Button9Click(t); // seat 2
+    QCOMPARE(t.SitzHell, (std::array<bool, 5>{false, true, false, true, true}));
+    Button7Click(t); // seat 3
+    Button7Click(t); // seat 4, the bet grows to 3
+    QCOMPARE(An(t), setzen);
+    QCOMPARE(t.HighScore, (std::array<std::int32_t, 6>{}));
+    QCOMPARE(t.Geschrieben & Feld(20), 0u); // the high scores stay as shown
+
+    Button8Click(t); // seat 1 pays 6; seat 3's three tens take the pot of 13
+    QCOMPARE(An(t), bereit);
+    QCOMPARE(Pott(t), 13);
+    QCOMPARE(t.Kapital, (std::array<std::int32_t, 5>{0, 992, 999, 1011, 998}));
+    QCOMPARE(t.HighScore, (std::array<std::int32_t, 6>{0, 13, 0, 0, 0, 0}));
+    QVERIFY(t.Geschrieben & Feld(24));
+
+    Button3Click(t, 1u); // the next hand: seat 2 opens
+    Button10Click(t);
+    Button11Click(t);
+    QCOMPARE(t.AktuellerSpieler, 2);
+    QCOMPARE(t.SitzHell, (std::array<bool, 5>{false, true, true, true, true}));
 }
 
 QTEST_APPLESS_MAIN(TischTest)

@@ -5,6 +5,7 @@
 #include "formtest.h"
 #include "layouttest.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -17,33 +18,35 @@ using namespace kartentisch;
 
 namespace {
 
+// The buttons by object name.
+constexpr char kSpielerNummer[] = "Button2"; // "Spieler Nummer"
+constexpr char kNeueKarten[] = "Button3"; // "Neue Karten"
+constexpr char kOK[] = "Button4"; // "OK"
+constexpr char kAlleTauschen[] = "Button10"; // "Alle Tauschen"
+constexpr char kAlleFertig[] = "Button11"; // "alle fertig"
+constexpr char kClearKapital[] = "Button12"; // "Clear Kapital"
+constexpr char kSetzen[] = "Button7"; // "Setzen"
+constexpr char kSehen[] = "Button8"; // "Sehen"
+constexpr char kPassen[] = "Button9"; // "Passen"
+constexpr char kPause[] = "Button14"; // "Pause"
+constexpr char kExit[] = "Button13"; // "Exit"
+
 struct Fenster {
     Tisch tisch;
-    TForm1 form{tisch};
+    std::uint32_t uhrzeit = 0; // the clock's reading at each deal
+    TForm1 form{tisch, [this] { return uhrzeit; }};
 
     QLineEdit* feld(const QString& name) const { return &formtest::Find<QLineEdit>(form, name); }
     QString text(const QString& name) const { return formtest::Text(form, name); }
-    QPushButton* knopf(const QString& caption) const
+    void klick(const char* knopf) const { QTest::mouseClick(&formtest::Find<QPushButton>(form, knopf), Qt::LeftButton); }
+    QStringList an() const // the names of the enabled buttons, sorted
     {
-        for (QPushButton* b : form.findChildren<QPushButton*>())
-            if (b->text() == caption)
-                return b;
-        return nullptr;
-    }
-    void klick(const QString& caption) const
-    {
-        QPushButton* b = knopf(caption);
-        QVERIFY2(b, qPrintable(caption));
-        QTest::mouseClick(b, Qt::LeftButton);
-    }
-    QStringList an() const // captions of the enabled buttons, in layout order
-    {
-        QStringList captions;
+        QStringList knoepfe;
         for (QPushButton* b : form.findChildren<QPushButton*>())
             if (b->isEnabled())
-                captions << b->text();
-        captions.sort();
-        return captions;
+                knoepfe << b->objectName();
+        knoepfe.sort();
+        return knoepfe;
     }
     QStringList karten() const
     {
@@ -65,7 +68,7 @@ struct Fenster {
     void ansehen(const QString& nummer) const
     {
         feld("Edit6")->setText(nummer);
-        klick("Spieler Nummer");
+        klick(kSpielerNummer);
     }
     QStringList punkte() const { return {text("Edit10"), text("Edit16"), text("Edit13"), text("Edit15")}; }
     QStringList einsaetze() const { return {text("Edit9"), text("Edit14"), text("Edit11"), text("Edit12")}; }
@@ -88,11 +91,11 @@ QStringList Sortiert(QStringList list)
     return list;
 }
 
-const QStringList kStart = Sortiert({"Clear Kapital", "Pause", "Exit"});
-const QStringList kBereit = Sortiert({"Neue Karten", "Pause", "Exit"});
-const QStringList kAnsehen = Sortiert({"Spieler Nummer", "OK", "Alle Tauschen", "Pause", "Exit"});
-const QStringList kGetauscht = Sortiert({"Spieler Nummer", "OK", "alle fertig", "Pause", "Exit"});
-const QStringList kSetzen = Sortiert({"Setzen", "Sehen", "Passen", "Pause", "Exit"});
+const QStringList kStart = Sortiert({kClearKapital, kPause, kExit});
+const QStringList kBereit = Sortiert({kNeueKarten, kPause, kExit});
+const QStringList kAnsehen = Sortiert({kSpielerNummer, kOK, kAlleTauschen, kPause, kExit});
+const QStringList kGetauscht = Sortiert({kSpielerNummer, kOK, kAlleFertig, kPause, kExit});
+const QStringList kWetten = Sortiert({kSetzen, kSehen, kPassen, kPause, kExit});
 
 } // namespace
 
@@ -116,6 +119,8 @@ private slots:
     void threePassenAndTheEndOfAHand();
     void marksSurviveAlleFertigAndNeueKarten();
     void pauseChangesNothingAndExitCloses();
+    void lateClickOnADisabledButtonDoesNothing_data();
+    void lateClickOnADisabledButtonDoesNothing();
 
 private:
     formtest::ErrorBoxRecorder fehler_;
@@ -123,7 +128,6 @@ private:
 
 void TForm1Test::cleanup()
 {
-    SetTimeOfDayClock({});
     fehler_.clear();
 }
 
@@ -241,9 +245,9 @@ void TForm1Test::tabChainAndFocus()
 void TForm1Test::oneHandFromClearKapitalToTheNextDeal()
 {
     Fenster f;
-    SetTimeOfDayClock([] { return 45296789u; });
+    f.uhrzeit = 45296789u;
 
-    f.klick("Clear Kapital");
+    f.klick(kClearKapital);
     QCOMPARE(f.an(), kBereit);
     QCOMPARE(f.punkte(), QStringList(4, "1000"));
     QCOMPARE(f.einsaetze(), QStringList(4, "0"));
@@ -253,7 +257,7 @@ void TForm1Test::oneHandFromClearKapitalToTheNextDeal()
     QCOMPARE(f.highScores(), QStringList(5, "0"));
     QCOMPARE(f.sitzLabels(), QList<bool>(4, false));
 
-    f.klick("Neue Karten");
+    f.klick(kNeueKarten);
     QCOMPARE(f.an(), kAnsehen);
     QCOMPARE(f.karten(), QStringList(5, "0"));
     QCOMPARE(f.text("Edit6"), QStringLiteral("1"));
@@ -262,24 +266,24 @@ void TForm1Test::oneHandFromClearKapitalToTheNextDeal()
     f.ansehen("1");
     QCOMPARE(f.karten(), (QStringList{"1", "3", "4", "5", "7"}));
     f.ankreuzen({false, true, false, false, false});
-    f.klick("OK");
+    f.klick(kOK);
     QCOMPARE(f.karten(), QStringList(5, "0"));
     QCOMPARE(f.text("Edit6"), QStringLiteral("2"));
     QCOMPARE(f.boxen(), QList<bool>(5, false));
     QCOMPARE(f.an(), kAnsehen);
     for (int seat = 2; seat <= 4; ++seat) {
-        f.klick("Spieler Nummer");
-        f.klick("OK");
+        f.klick(kSpielerNummer);
+        f.klick(kOK);
     }
     QCOMPARE(f.text("Edit6"), QStringLiteral("1"));
 
-    f.klick("Alle Tauschen");
+    f.klick(kAlleTauschen);
     QCOMPARE(f.an(), kGetauscht);
     QCOMPARE(f.tisch.Kartenbesitzer[11], -1);
     QCOMPARE(f.boxen(), QList<bool>(5, false));
 
-    f.klick("alle fertig");
-    QCOMPARE(f.an(), kSetzen);
+    f.klick(kAlleFertig);
+    QCOMPARE(f.an(), kWetten);
     QCOMPARE(f.punkte(), QStringList(4, "999"));
     QCOMPARE(f.einsaetze(), QStringList(4, "1"));
     QCOMPARE(f.text("Edit18"), QStringLiteral("4"));
@@ -287,17 +291,17 @@ void TForm1Test::oneHandFromClearKapitalToTheNextDeal()
     QCOMPARE(f.text("Edit19"), QStringLiteral("1"));
     QCOMPARE(f.sitzLabels(), QList<bool>(4, true));
 
-    f.klick("Setzen");  // seat 1
-    f.klick("Passen");  // seat 2
+    f.klick(kSetzen);  // seat 1
+    f.klick(kPassen);  // seat 2
     QCOMPARE(f.sitzLabels(), (QList<bool>{true, false, true, true}));
-    f.klick("Setzen");  // seat 3
-    f.klick("Setzen");  // seat 4, the bet grows to 3
+    f.klick(kSetzen);  // seat 3
+    f.klick(kSetzen);  // seat 4, the bet grows to 3
     QCOMPARE(f.text("Edit17"), QStringLiteral("3"));
     QCOMPARE(f.einsaetze(), (QStringList{"2", "1", "2", "2"}));
     QCOMPARE(f.punkte(), (QStringList{"998", "999", "998", "998"}));
     QCOMPARE(f.highScores(), QStringList(5, "0"));
 
-    f.klick("Sehen"); // seat 1 pays 6, the pot is 13
+    f.klick(kSehen); // seat 1 pays 6, the pot is 13
     QCOMPARE(f.an(), kBereit);
     QCOMPARE(f.text("Edit18"), QStringLiteral("13"));
     QCOMPARE(f.einsaetze(), (QStringList{"8", "1", "2", "2"}));
@@ -309,11 +313,11 @@ void TForm1Test::oneHandFromClearKapitalToTheNextDeal()
     QCOMPARE(f.sitzLabels(), (QList<bool>{true, false, true, true}));
 
     // The next hand: seat 2 opens, the labels return.
-    f.klick("Neue Karten");
+    f.klick(kNeueKarten);
     QCOMPARE(f.an(), kAnsehen);
     QCOMPARE(f.einsaetze(), (QStringList{"8", "1", "2", "2"})); // stakes stay on display
-    f.klick("Alle Tauschen");
-    f.klick("alle fertig");
+    f.klick(kAlleTauschen);
+    f.klick(kAlleFertig);
     QCOMPARE(f.text("Edit19"), QStringLiteral("2"));
     QCOMPARE(f.sitzLabels(), QList<bool>(4, true));
     QCOMPARE(f.einsaetze(), QStringList(4, "1"));
@@ -323,8 +327,8 @@ void TForm1Test::oneHandFromClearKapitalToTheNextDeal()
 void TForm1Test::viewingAndMarks()
 {
     Fenster f;
-    f.klick("Clear Kapital");
-    f.klick("Neue Karten");
+    f.klick(kClearKapital);
+    f.klick(kNeueKarten);
     // A seat holding ranks 7, 2, 10, 2, 5 is shown in ascending order.
     f.tisch.Kartenbesitzer.fill(0);
     for (int karte : {25, 5, 40, 6, 17})
@@ -333,7 +337,7 @@ void TForm1Test::viewingAndMarks()
     QCOMPARE(f.karten(), (QStringList{"2", "2", "5", "7", "10"}));
     QCOMPARE(f.boxen(), QList<bool>(5, false));
     f.ankreuzen({false, true, false, false, false});
-    f.klick("OK");
+    f.klick(kOK);
     QCOMPARE(f.text("Edit6"), QStringLiteral("4"));
     f.ansehen("3");
     QCOMPARE(f.boxen(), (QList<bool>{false, true, false, false, false}));
@@ -366,9 +370,9 @@ void TForm1Test::nonSeatNumbers()
     QFETCH(int, gespeichert);
     QFETCH(QStringList, karten);
     Fenster f;
-    SetTimeOfDayClock([] { return 45296789u; });
-    f.klick("Clear Kapital");
-    f.klick("Neue Karten");
+    f.uhrzeit = 45296789u;
+    f.klick(kClearKapital);
+    f.klick(kNeueKarten);
     f.tisch.Kartenbesitzer[1] = -1; // a discarded card
     f.tisch.Tauschen[1] = {false, true, true, true, true, true};
     for (int i = 1; i <= 5; ++i)
@@ -382,7 +386,7 @@ void TForm1Test::nonSeatNumbers()
 
     const auto marken = f.tisch.Tauschen;
     f.ankreuzen({true, false, true, false, true});
-    f.klick("OK");
+    f.klick(kOK);
     QCOMPARE(f.tisch.Tauschen, marken); // nothing stored
     QCOMPARE(f.text("Edit6"), QStringLiteral("1"));
     QCOMPARE(f.karten(), QStringList(5, "0"));
@@ -405,19 +409,19 @@ void TForm1Test::okFromNonSeatsMovesOnToSeatOne()
     QFETCH(int, vorher);
     QFETCH(QString, nachher);
     Fenster f;
-    f.klick("Clear Kapital");
-    f.klick("Neue Karten");
+    f.klick(kClearKapital);
+    f.klick(kNeueKarten);
     f.tisch.SpielerNummer = static_cast<std::uint8_t>(vorher);
-    f.klick("OK");
+    f.klick(kOK);
     QCOMPARE(f.text("Edit6"), nachher);
 }
 
 void TForm1Test::conversionErrorChangesNothing()
 {
     Fenster f;
-    SetTimeOfDayClock([] { return 0u; });
-    f.klick("Clear Kapital");
-    f.klick("Neue Karten");
+    f.uhrzeit = 0u;
+    f.klick(kClearKapital);
+    f.klick(kNeueKarten);
     f.ansehen("2");
     f.ankreuzen({true, false, false, true, false});
     const QStringList karten = f.karten();
@@ -442,13 +446,13 @@ void TForm1Test::conversionErrorChangesNothing()
 void TForm1Test::threePassenAndTheEndOfAHand()
 {
     Fenster f;
-    f.klick("Clear Kapital");
-    f.klick("Neue Karten");
-    f.klick("Alle Tauschen");
-    f.klick("alle fertig");
-    f.klick("Passen");
-    f.klick("Passen");
-    f.klick("Passen");
+    f.klick(kClearKapital);
+    f.klick(kNeueKarten);
+    f.klick(kAlleTauschen);
+    f.klick(kAlleFertig);
+    f.klick(kPassen);
+    f.klick(kPassen);
+    f.klick(kPassen);
     QCOMPARE(f.an(), kBereit);
     QCOMPARE(f.punkte(), (QStringList{"999", "999", "999", "1003"}));
     QCOMPARE(f.text("Edit18"), QStringLiteral("4"));
@@ -458,9 +462,9 @@ void TForm1Test::threePassenAndTheEndOfAHand()
     // Typed text in a score field is replaced at the next refresh, high scores only at a hand's end.
     f.feld("Edit10")->setText("typed");
     f.feld("Edit20")->setText("typed");
-    f.klick("Neue Karten");
-    f.klick("Alle Tauschen");
-    f.klick("alle fertig");
+    f.klick(kNeueKarten);
+    f.klick(kAlleTauschen);
+    f.klick(kAlleFertig);
     QCOMPARE(f.text("Edit10"), QStringLiteral("998"));
     QCOMPARE(f.text("Edit20"), QStringLiteral("typed"));
 }
@@ -468,15 +472,15 @@ void TForm1Test::threePassenAndTheEndOfAHand()
 void TForm1Test::marksSurviveAlleFertigAndNeueKarten()
 {
     Fenster f;
-    f.klick("Clear Kapital");
-    f.klick("Neue Karten");
-    f.klick("Alle Tauschen");
+    f.klick(kClearKapital);
+    f.klick(kNeueKarten);
+    f.klick(kAlleTauschen);
     f.ansehen("2");
     f.ankreuzen({false, false, true, false, false});
-    f.klick("OK");
-    f.klick("alle fertig");
-    f.klick("Sehen");
-    f.klick("Neue Karten");
+    f.klick(kOK);
+    f.klick(kAlleFertig);
+    f.klick(kSehen);
+    f.klick(kNeueKarten);
     QVERIFY(f.tisch.Tauschen[2][3]);
     f.ansehen("2");
     QCOMPARE(f.boxen(), (QList<bool>{false, false, true, false, false}));
@@ -486,14 +490,63 @@ void TForm1Test::pauseChangesNothingAndExitCloses()
 {
     Fenster f;
     f.form.show();
-    f.klick("Clear Kapital");
+    f.klick(kClearKapital);
     const Tisch vorher = f.tisch;
-    f.klick("Pause");
+    f.klick(kPause);
     QCOMPARE(f.an(), kBereit);
     QVERIFY(vorher == f.tisch);
-    f.klick("Exit");
+    f.klick(kExit);
     QVERIFY(!f.form.isVisible());
 }
 
-QTEST_MAIN(TForm1Test)
+void TForm1Test::lateClickOnADisabledButtonDoesNothing_data()
+{
+    QTest::addColumn<QString>("pressed");
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("enabled");
+    QTest::addColumn<QStringList>("points");
+    const QStringList ante(4, QStringLiteral("999"));
+    QTest::newRow("alle fertig, Return") << kAlleFertig << kAlleFertig << int(Qt::Key_Return) << kWetten << ante;
+    QTest::newRow("alle fertig, Space") << kAlleFertig << kAlleFertig << int(Qt::Key_Space) << kWetten << ante;
+    QTest::newRow("alle fertig, click") << kAlleFertig << kAlleFertig << 0 << kWetten << ante;
+    // "Sehen" ends the hand before "Setzen"'s click comes.
+    QTest::newRow("Setzen, then Sehen") << kSetzen << kSehen << 0 << kBereit << QStringList();
+}
+
+// The accessibility Press action clicks 100 ms after it is asked for. Where
+// a key or a click runs the handler first and it disables the button, the
+// late click does nothing.
+void TForm1Test::lateClickOnADisabledButtonDoesNothing()
+{
+    QFETCH(QString, pressed);
+    QFETCH(QString, then);
+    QFETCH(int, key);
+    QFETCH(QStringList, enabled);
+    QFETCH(QStringList, points);
+    Fenster f;
+    f.klick(kClearKapital);
+    f.klick(kNeueKarten);
+    f.klick(kAlleTauschen);
+    if (pressed != QLatin1String(kAlleFertig))
+        f.klick(kAlleFertig);
+
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(&formtest::Find<QPushButton>(f.form, pressed));
+    QVERIFY(node && node->actionInterface());
+    node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    if (key)
+        QTest::keyClick(&formtest::Find<QPushButton>(f.form, then), Qt::Key(key));
+    else
+        f.klick(qPrintable(then));
+    QCOMPARE(f.an(), enabled);
+    if (!points.isEmpty())
+        QCOMPARE(f.punkte(), points);
+    const formtest::Texts after = formtest::AllTexts(f.form);
+
+    QTest::qWait(300);
+    QCOMPARE(f.an(), enabled);
+    QCOMPARE(formtest::Difference(formtest::AllTexts(f.form), after), QByteArray());
+}
+
+KT_TEST_MAIN(TForm1Test)
 #include "tst_window.moc"

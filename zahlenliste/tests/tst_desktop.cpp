@@ -3,6 +3,7 @@
 #include "zahlenliste/window.h"
 
 #include "common/runtime.h"
+#include "desktopsuite.h"
 #include "desktoptest.h"
 #include "formtest.h"
 
@@ -11,29 +12,24 @@
 
 using namespace zahlenliste;
 
-class DesktopZahlenlisteTest : public QObject {
+class DesktopZahlenlisteTest : public desktoptest::SuiteOf<TForm1> {
     Q_OBJECT
 
+public:
+    DesktopZahlenlisteTest() : SuiteOf("zahlenliste") {}
+
+private:
+    void AccessibleRows() const override;
+    void DescriptionRows() const override;
+    void TextRows() const override;
+    int Controls() const override { return 24; }
+
 private slots:
-    void accessible_data();
-    void accessible();
-    void windowNode();
     void keyboardUse();
-
-    void scale();
-    void fitsTheScreen();
-    void captionsFit();
-    void noOverlap();
-    void longestTexts_data();
-    void longestTexts();
-
-    void programIcon() { desktoptest::CheckProgramIcon(QStringLiteral("zahlenliste")); }
-    void desktopEntry() { desktoptest::CheckDesktopEntry(QStringLiteral("zahlenliste")); }
 };
 
-void DesktopZahlenlisteTest::accessible_data()
+void DesktopZahlenlisteTest::AccessibleRows() const
 {
-    desktoptest::AddAccessibleColumns();
     // No labels: the fields are named for the screen reader alone, and none
     // is labelled by another control.
     desktoptest::AddWindow("Form1", "Form1");
@@ -63,26 +59,17 @@ void DesktopZahlenlisteTest::accessible_data()
     desktoptest::AddButton("Button8", "sort");
 }
 
-void DesktopZahlenlisteTest::accessible()
+void DesktopZahlenlisteTest::DescriptionRows() const
 {
-    Listenzustand liste;
-    TForm1 form{liste};
-    QVERIFY(desktoptest::Activate(form));
-    desktoptest::CheckAccessible(form);
-}
-
-void DesktopZahlenlisteTest::windowNode()
-{
-    Listenzustand liste;
-    TForm1 form{liste};
-    desktoptest::CheckWindowNode(form, 24);
+    // Nothing is said besides names, states and texts, whatever is played.
+    desktoptest::AddDescriptions("start", {}, {});
+    desktoptest::AddDescriptions("filled, read and judged", {"Button1", "Button2", "Button3", "Button8"}, {});
 }
 
 // Fill, read and sort the list with Tab and Space only.
 void DesktopZahlenlisteTest::keyboardUse()
 {
-    Generator().state = 0; // as at program start
-    Listenzustand liste;
+    Listenzustand liste; // as at program start
     TForm1 form{liste};
     QVERIFY(desktoptest::Activate(form));
 
@@ -107,37 +94,8 @@ void DesktopZahlenlisteTest::keyboardUse()
     QCOMPARE(formtest::Text(form, "Edit11"), QStringLiteral("86, 67, 42"));
 }
 
-void DesktopZahlenlisteTest::fitsTheScreen()
+void DesktopZahlenlisteTest::TextRows() const
 {
-    Listenzustand liste;
-    TForm1 form{liste};
-    desktoptest::CheckFitsScreen(form);
-}
-
-void DesktopZahlenlisteTest::scale()
-{
-    Listenzustand liste;
-    TForm1 form{liste};
-    desktoptest::CheckScale(form);
-}
-
-void DesktopZahlenlisteTest::captionsFit()
-{
-    Listenzustand liste;
-    TForm1 form{liste};
-    desktoptest::CheckCaptionsFit(form);
-}
-
-void DesktopZahlenlisteTest::noOverlap()
-{
-    Listenzustand liste;
-    TForm1 form{liste};
-    desktoptest::CheckNoOverlap(form);
-}
-
-void DesktopZahlenlisteTest::longestTexts_data()
-{
-    desktoptest::AddTextColumns();
     // A number typed into the list; the mean, the minimum and the answer to
     // "14 in Liste?". The maximum, the even numbers and the sorted list of
     // such numbers are longer than their fields and scroll.
@@ -148,12 +106,5 @@ void DesktopZahlenlisteTest::longestTexts_data()
     desktoptest::AddText("Edit14", "Nein");
 }
 
-void DesktopZahlenlisteTest::longestTexts()
-{
-    Listenzustand liste;
-    TForm1 form{liste};
-    desktoptest::CheckTextFits(form);
-}
-
-QTEST_MAIN(DesktopZahlenlisteTest)
+KT_TEST_MAIN(DesktopZahlenlisteTest)
 #include "tst_desktop.moc"

@@ -9,8 +9,6 @@
 #include "formtest.h"
 #include "randomplay.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
@@ -61,124 +59,142 @@ QString Mittel(const Liste& liste)
     return text;
 }
 
+// The number list's window for randomplay::Run.
+class Spiel {
+public:
+    Spiel();
+
+    QWidget* Step(randomplay::Play& play);
+    std::optional<QString> Before(const QWidget& ziel);
+    void After(const QWidget& ziel, const QByteArray& wo);
+    // A fresh run: the list at zero and the generator never seeded; the
+    // eight buttons and sixteen fields of the window.
+    bool WieBeimStart() const
+    {
+        return zustand_.Zufall.state == 0 && Eintraege(zustand_) == Liste{} && knoepfe_.size() == 8 &&
+               felder_.size() == 16;
+    }
+
+private:
+    Listenzustand zustand_;
+    const TForm1 form_{zustand_};
+    QList<QPushButton*> knoepfe_;
+    QList<QLineEdit*> felder_;
+    QList<QLineEdit*> eingaben_;
+    std::uint32_t generator_ = 0; // the generator as it must stand
+
+    // Before the click.
+    Liste listeVorher_;
+    Texte texteVorher_;
+    std::optional<int> falschesFeld_;
+};
+
+Spiel::Spiel() : knoepfe_(form_.findChildren<QPushButton*>()), felder_(form_.findChildren<QLineEdit*>())
+{
+    for (int i = 1; i <= kAnzahl; ++i)
+        eingaben_ << &formtest::Find<QLineEdit>(form_, QStringLiteral("Edit%1").arg(i));
+}
+
+QWidget* Spiel::Step(randomplay::Play& play)
+{
+    if (play.Chance(40)) {
+        QLineEdit* ziel = play.Chance(75) ? eingaben_[play.Between(0, kAnzahl - 1)]
+                                          : felder_[play.Between(0, felder_.size() - 1)];
+        const QString text = play.Chance(15) ? QStringLiteral("14") : play.Text();
+        if (text.size() <= 30 && play.Chance(30))
+            formtest::Type(*ziel, text);
+        else
+            ziel->setText(text);
+    }
+    return play.Chance(90) ? static_cast<QWidget*>(knoepfe_[play.Between(0, knoepfe_.size() - 1)])
+                           : felder_[play.Between(0, felder_.size() - 1)];
+}
+
+std::optional<QString> Spiel::Before(const QWidget& ziel)
+{
+    listeVorher_ = Eintraege(zustand_);
+    texteVorher_ = formtest::AllTexts(form_);
+    // An error box only after "OK" with a field that does not convert,
+    // naming that field's text.
+    falschesFeld_.reset();
+    if (randomplay::ButtonName(ziel) == "Button2") {
+        for (int i = 0; i < kAnzahl && !falschesFeld_; ++i)
+            if (!randomplay::Converted(texteVorher_[eingaben_[i]->objectName()]))
+                falschesFeld_ = i;
+    }
+    if (falschesFeld_)
+        return texteVorher_[eingaben_[*falschesFeld_]->objectName()];
+    return std::nullopt;
+}
+
+void Spiel::After(const QWidget& ziel, const QByteArray& wo)
+{
+    const QString name = randomplay::ButtonName(ziel);
+    // What the click must have done.
+    Liste soll = listeVorher_;
+    Texte texteSoll = texteVorher_;
+    if (name == "Button1") { // "random"
+        for (int i = 0; i < kAnzahl; ++i) {
+            generator_ = generator_ * 134775813u + 1u;
+            soll[i] = static_cast<std::int32_t>((std::uint64_t{generator_} * 100) >> 32);
+            texteSoll[eingaben_[i]->objectName()] = QString::number(soll[i]);
+        }
+    } else if (name == "Button2") { // "OK": entry by entry up to a field that fails
+        for (int i = 0; i < kAnzahl && i != falschesFeld_; ++i)
+            soll[i] = *randomplay::Converted(texteVorher_[eingaben_[i]->objectName()]);
+    } else if (name == "Button3") { // "Mittelwert"
+        texteSoll[QStringLiteral("Edit12")] = Mittel(soll);
+    } else if (name == "Button4") { // "Maximum": the three largest entries
+        Liste absteigend = soll;
+        std::sort(absteigend.begin(), absteigend.end(), std::greater<>());
+        texteSoll[QStringLiteral("Edit11")] = Verbunden(std::array{absteigend[0], absteigend[1], absteigend[2]});
+    } else if (name == "Button5") { // "Minimum"
+        texteSoll[QStringLiteral("Edit13")] = QString::number(*std::min_element(soll.begin(), soll.end()));
+    } else if (name == "Button7") { // "14 in Liste?"
+        const bool da = std::count(soll.begin(), soll.end(), 14) > 0;
+        texteSoll[QStringLiteral("Edit14")] = da ? QStringLiteral("Ja") : QStringLiteral("Nein");
+    } else if (name == "Button6") { // "gerade Zahlen"
+        QList<std::int32_t> gerade;
+        for (const std::int32_t wert : soll)
+            if ((static_cast<std::uint32_t>(wert) & 1u) == 0)
+                gerade << wert;
+        texteSoll[QStringLiteral("Edit15")] = Verbunden(gerade);
+    } else if (name == "Button8") { // "sort": checked below as a sorted permutation
+        soll = Eintraege(zustand_);
+        texteSoll[QStringLiteral("Edit16")] = Verbunden(soll);
+    }
+
+    const Liste ist = Eintraege(zustand_);
+    if (name == "Button8")
+        QVERIFY2(std::is_sorted(ist.begin(), ist.end()) &&
+                     std::is_permutation(ist.begin(), ist.end(), listeVorher_.begin()),
+                 (wo + " sort: " + Verbunden(ist).toUtf8()).constData());
+    QVERIFY2(ist == soll, (wo + " after " + name.toUtf8() + " the list is " + Verbunden(ist).toUtf8() +
+                           ", expected " + Verbunden(soll).toUtf8())
+                              .constData());
+    QVERIFY2(zustand_.Liste[0] == 0, wo.constData());
+    QVERIFY2(zustand_.Zufall.state == generator_, wo.constData());
+    const QByteArray texte = formtest::Difference(formtest::AllTexts(form_), texteSoll);
+    QVERIFY2(texte.isEmpty(), (wo + " after " + name.toUtf8() + ":" + texte).constData());
+
+    // No control is ever disabled or hidden.
+    for (const QWidget* w : form_.findChildren<QWidget*>())
+        QVERIFY2(w->isEnabled() && !w->isHidden(), (wo + " " + w->objectName().toUtf8()).constData());
+}
+
 } // namespace
 
 class ZahlenlistePlayTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void randomPlayKeepsTheInvariants();
+    void randomPlayKeepsTheInvariants()
+    {
+        Spiel spiel;
+        QVERIFY(spiel.WieBeimStart());
+        randomplay::Run(spiel);
+    }
 };
 
-void ZahlenlistePlayTest::randomPlayKeepsTheInvariants()
-{
-    // A fresh run: the list at zero and the generator never seeded.
-    QCOMPARE(Generator().state, 0u);
-    Listenzustand zustand;
-    const TForm1 form{zustand};
-    QVERIFY(Eintraege(zustand) == Liste{});
-
-    randomplay::Play play;
-    formtest::ErrorBoxRecorder boxen;
-    const QString programm = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-
-    const QList<QPushButton*> knoepfe = form.findChildren<QPushButton*>();
-    const QList<QLineEdit*> felder = form.findChildren<QLineEdit*>();
-    QList<QLineEdit*> eingaben;
-    for (int i = 1; i <= kAnzahl; ++i)
-        eingaben << &formtest::Find<QLineEdit>(form, QStringLiteral("Edit%1").arg(i));
-    QVERIFY(knoepfe.size() == 8 && felder.size() == 16);
-
-    std::uint32_t generator = 0; // the generator as it must stand
-    const int schritte = randomplay::Play::Steps(20000);
-    for (int schritt = 0; schritt < schritte; ++schritt) {
-        const QByteArray wo = "step " + QByteArray::number(schritt) + ", seed " + QByteArray::number(play.seed());
-
-        if (play.Chance(40)) {
-            QLineEdit* ziel = play.Chance(75) ? eingaben[play.Between(0, kAnzahl - 1)]
-                                              : felder[play.Between(0, felder.size() - 1)];
-            const QString text = play.Chance(15) ? QStringLiteral("14") : play.Text();
-            if (text.size() <= 30 && play.Chance(30))
-                formtest::Type(*ziel, text);
-            else
-                ziel->setText(text);
-        }
-
-        QWidget* ziel = play.Chance(90) ? static_cast<QWidget*>(knoepfe[play.Between(0, knoepfe.size() - 1)])
-                                        : felder[play.Between(0, felder.size() - 1)];
-        const QString name = qobject_cast<QPushButton*>(ziel) ? ziel->objectName() : QString();
-        const Liste listeVorher = Eintraege(zustand);
-        const Texte texteVorher = formtest::AllTexts(form);
-        boxen.clear();
-
-        QTest::mouseClick(ziel, Qt::LeftButton);
-
-        // What the click must have done.
-        Liste soll = listeVorher;
-        Texte texteSoll = texteVorher;
-        std::optional<int> falschesFeld;
-        if (name == "Button1") { // "random"
-            for (int i = 0; i < kAnzahl; ++i) {
-                generator = generator * 134775813u + 1u;
-                soll[i] = static_cast<std::int32_t>((std::uint64_t{generator} * 100) >> 32);
-                texteSoll[eingaben[i]->objectName()] = QString::number(soll[i]);
-            }
-        } else if (name == "Button2") { // "OK": entry by entry up to a field that fails
-            for (int i = 0; i < kAnzahl && !falschesFeld; ++i) {
-                if (const std::optional<std::int32_t> wert = randomplay::Converted(texteVorher[eingaben[i]->objectName()]))
-                    soll[i] = *wert;
-                else
-                    falschesFeld = i;
-            }
-        } else if (name == "Button3") { // "Mittelwert"
-            texteSoll[QStringLiteral("Edit12")] = Mittel(soll);
-        } else if (name == "Button4") { // "Maximum": the three largest entries
-            Liste absteigend = soll;
-            std::sort(absteigend.begin(), absteigend.end(), std::greater<>());
-            texteSoll[QStringLiteral("Edit11")] = Verbunden(std::array{absteigend[0], absteigend[1], absteigend[2]});
-        } else if (name == "Button5") { // "Minimum"
-            texteSoll[QStringLiteral("Edit13")] = QString::number(*std::min_element(soll.begin(), soll.end()));
-        } else if (name == "Button7") { // "14 in Liste?"
-            const bool da = std::count(soll.begin(), soll.end(), 14) > 0;
-            texteSoll[QStringLiteral("Edit14")] = da ? QStringLiteral("Ja") : QStringLiteral("Nein");
-        } else if (name == "Button6") { // "gerade Zahlen"
-            QList<std::int32_t> gerade;
-            for (const std::int32_t wert : soll)
-                if ((static_cast<std::uint32_t>(wert) & 1u) == 0)
-                    gerade << wert;
-            texteSoll[QStringLiteral("Edit15")] = Verbunden(gerade);
-        } else if (name == "Button8") { // "sort": checked below as a sorted permutation
-            soll = Eintraege(zustand);
-            texteSoll[QStringLiteral("Edit16")] = Verbunden(soll);
-        }
-
-        // An error box only after "OK" with a field that does not convert,
-        // naming that field's text.
-        QVERIFY2(boxen.count() == (falschesFeld ? 1 : 0), wo.constData());
-        if (falschesFeld) {
-            QCOMPARE(boxen.last().title, programm);
-            QCOMPARE(boxen.last().text, QStringLiteral("'%1' ist kein gültiger Integerwert.")
-                                     .arg(texteVorher[eingaben[*falschesFeld]->objectName()]));
-        }
-
-        const Liste ist = Eintraege(zustand);
-        if (name == "Button8")
-            QVERIFY2(std::is_sorted(ist.begin(), ist.end()) &&
-                         std::is_permutation(ist.begin(), ist.end(), listeVorher.begin()),
-                     (wo + " sort: " + Verbunden(ist).toUtf8()).constData());
-        QVERIFY2(ist == soll, (wo + " after " + name.toUtf8() + " the list is " + Verbunden(ist).toUtf8() +
-                               ", expected " + Verbunden(soll).toUtf8())
-                                  .constData());
-        QVERIFY2(zustand.Liste[0] == 0, wo.constData());
-        QVERIFY2(Generator().state == generator, wo.constData());
-        const QByteArray texte = formtest::Difference(formtest::AllTexts(form), texteSoll);
-        QVERIFY2(texte.isEmpty(), (wo + " after " + name.toUtf8() + ":" + texte).constData());
-
-        // No control is ever disabled or hidden.
-        for (const QWidget* w : form.findChildren<QWidget*>())
-            QVERIFY2(w->isEnabled() && !w->isHidden(), (wo + " " + w->objectName().toUtf8()).constData());
-    }
-}
-
-QTEST_MAIN(ZahlenlistePlayTest)
+KT_TEST_MAIN(ZahlenlistePlayTest)
 #include "tst_play.moc"

@@ -30,6 +30,7 @@ class ListeTest : public QObject {
 private slots:
     void results_data();
     void results();
+    void wholeRunByTheClicks();
 };
 
 void ListeTest::results_data()
@@ -114,6 +115,48 @@ void ListeTest::results()
     Sortieren(zustand);
     QCOMPARE(QString::fromStdString(ListenText(zustand)), sortiert);
     QCOMPARE(zustand.Liste[0], 0);
+}
+
+// The clicks on the rules alone: the list, the texts of the fields and
+// which fields each click wrote.
+void ListeTest::wholeRunByTheClicks()
+{
+    Listenzustand zustand;
+    QCOMPARE(zustand.Feldtext[1], std::string("1"));
+    Button3Click(zustand); // the list is ten zeros although the fields show 1..10
+    QCOMPARE(zustand.Feldtext[12], std::string("0"));
+    QCOMPARE(zustand.Geschrieben, Feld(12));
+
+    Button1Click(zustand);
+    QCOMPARE(QList<int>(zustand.Liste.begin() + 1, zustand.Liste.end()),
+             (QList<int>{0, 3, 86, 20, 27, 67, 31, 16, 37, 42}));
+    QCOMPARE(zustand.Feldtext[3], std::string("86"));
+    QCOMPARE(zustand.Geschrieben, 0x7FEu); // Edit1 .. Edit10
+
+    // "OK" with a text that does not convert in field 4: three entries stored.
+    const auto eintrag = [](int i) {
+        if (i == 4)
+            throw ConversionError("x");
+        return i * 7;
+    };
+    QVERIFY_THROWS_EXCEPTION(ConversionError, Button2Click(zustand, eintrag));
+    QCOMPARE(QList<int>(zustand.Liste.begin() + 1, zustand.Liste.end()),
+             (QList<int>{7, 14, 21, 20, 27, 67, 31, 16, 37, 42}));
+    QCOMPARE(zustand.Geschrieben, 0u);
+
+    Button7Click(zustand);
+    QCOMPARE(zustand.Feldtext[14], std::string("Ja"));
+    Button4Click(zustand);
+    QCOMPARE(zustand.Feldtext[11], std::string("67, 42, 37"));
+    Button5Click(zustand);
+    QCOMPARE(zustand.Feldtext[13], std::string("7"));
+    Button6Click(zustand);
+    QCOMPARE(zustand.Feldtext[15], std::string("14, 20, 16, 42"));
+    Button8Click(zustand);
+    QCOMPARE(zustand.Feldtext[16], std::string("7, 14, 16, 20, 21, 27, 31, 37, 42, 67"));
+    QCOMPARE(zustand.Geschrieben, Feld(16));
+    QCOMPARE(zustand.Feldtext[14], std::string("Ja")); // the other results stay
+    QCOMPARE(zustand.Feldtext[3], std::string("86"));  // and so do the input fields
 }
 
 QTEST_APPLESS_MAIN(ListeTest)

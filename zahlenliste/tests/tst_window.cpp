@@ -1,11 +1,16 @@
 #include "zahlenliste/window.h"
 
+#include "common/fields.h"
 #include "common/look.h"
 #include "common/runtime.h"
 #include "formtest.h"
 #include "layouttest.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QLineEdit>
 #include <QTest>
 
@@ -64,6 +69,8 @@ private slots:
     void okStopsAtTheFieldThatFails();
     void sortThenOkRestoresTheFieldOrder();
     void meanWithDecimalComma();
+    void longPastesAreHeldWholeOrRefusedWhole_data();
+    void longPastesAreHeldWholeOrRefusedWhole();
 
 private:
     formtest::ErrorBoxRecorder boxes_;
@@ -71,8 +78,6 @@ private:
 
 void WindowTest::init()
 {
-    // As at program start: the generator unseeded.
-    Generator().state = 0;
     boxes_.clear();
 }
 
@@ -294,5 +299,84 @@ void WindowTest::meanWithDecimalComma()
     QCOMPARE(ganz, QStringLiteral("7"));
 }
 
-QTEST_MAIN(WindowTest)
+void WindowTest::longPastesAreHeldWholeOrRefusedWhole_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<int>("length");
+    const int longest = common::kLongestFieldText;
+    for (const char* way : {"Ctrl+V", "Shift+Insert", "context menu", "drop", "typed at the end"}) {
+        if (QByteArray(way) != "typed at the end") {
+            QTest::addRow("%s, the longest", way) << way << longest;
+            QTest::addRow("%s, 10^7", way) << way << 10000000;
+        }
+        QTest::addRow("%s, one more", way) << way << longest + 1;
+    }
+}
+
+// A text up to the limit is held whole, however it comes; one past it is
+// refused whole: the field keeps its text and one box says so.
+void WindowTest::longPastesAreHeldWholeOrRefusedWhole()
+{
+    QFETCH(QString, way);
+    QFETCH(int, length);
+    Listenzustand liste;
+    TForm1 form{liste};
+    auto& field = formtest::Find<QLineEdit>(form, Eingabe(3));
+    // "3" stays in front; the text comes in after it.
+    const QString text = QString(length - 1, QLatin1Char('7'));
+    field.setCursorPosition(1);
+
+    if (way == QLatin1String("typed at the end")) {
+        field.setText(QString(length - 1, QLatin1Char('7')));
+        field.end(false);
+        QTest::keyClick(&field, '7');
+    } else if (way == QLatin1String("drop")) {
+        // As the toolkit delivers a drag from another program: enter, move, drop.
+        form.show();
+        QMimeData data;
+        data.setText(text);
+        const QPoint at(field.width() - 2, 5);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&field, &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&field, &move);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&field, &drop);
+    } else {
+        QGuiApplication::clipboard()->setText(text);
+        if (way == QLatin1String("Ctrl+V")) {
+            QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+        } else if (way == QLatin1String("Shift+Insert")) {
+            QTest::keyClick(&field, Qt::Key_Insert, Qt::ShiftModifier);
+        } else {
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), field.mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(&field, &event);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            QAction* paste = nullptr;
+            for (QAction* action : menu->actions())
+                if (action->text().startsWith(QLatin1String("&Paste")))
+                    paste = action;
+            QVERIFY(paste);
+            paste->trigger();
+            menu->close();
+        }
+    }
+    QApplication::processEvents();
+
+    const QString before = way == QLatin1String("typed at the end") ? text : QStringLiteral("3");
+    if (length <= common::kLongestFieldText) {
+        QCOMPARE(field.text().size(), qsizetype(length));
+        QCOMPARE(boxes_.count(), 0);
+    } else {
+        QVERIFY2(field.text() == before, qPrintable(QString::number(field.text().size())));
+        QCOMPARE(boxes_.count(), 1);
+        QCOMPARE(boxes_.last().title, QStringLiteral("tst_zahlenliste_window"));
+        QCOMPARE(boxes_.last().text, QStringLiteral("Der Text ist zu lang und wurde nicht übernommen: ein Feld "
+                                                    "hält höchstens 250000 Zeichen."));
+        boxes_.clear();
+    }
+}
+
+KT_TEST_MAIN(WindowTest)
 #include "tst_window.moc"

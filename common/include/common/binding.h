@@ -40,13 +40,18 @@ private:
 // FocusFollowsPlay); a disabled one is passed over.
 void FocusNext(QWidget& control);
 
-// Binds a button's click to a handler taking the sender. Exceptions never
-// unwind into the toolkit: they are caught here and reported. The focus
-// follows play (FocusFollowsPlay).
+// Binds a button's click to a handler taking the sender. The handler runs
+// only where the button is enabled when the click arrives: a click delivered
+// late (the animated click of the accessibility Press action) after another
+// handler disabled it does nothing. Exceptions never unwind into the
+// toolkit: they are caught here and reported. The focus follows play
+// (FocusFollowsPlay).
 template <class Form>
 void BindClick(QAbstractButton* button, Form* form, void (Form::*handler)(QObject*))
 {
     QObject::connect(button, &QAbstractButton::clicked, form, [button, form, handler] {
+        if (!button->isEnabled())
+            return;
         const FocusFollowsPlay focus(*button);
         try {
             (form->*handler)(button);

@@ -5,13 +5,18 @@
 
 namespace common {
 
+// The longest text an edit field holds: far above anything typed, and short
+// enough that the field and the error box showing it stay quick.
+constexpr int kLongestFieldText = 250000;
+
 // Every edit field of the form shows a text the program writes from its
 // start, as the layouts' edit fields do: a text longer than the field is cut
 // at its end, not scrolled to it. Text the user types scrolls as usual.
 void ShowTextsFromStart(QWidget& form);
 
-// Every edit field of the form holds a text of any length, typed or pasted,
-// instead of cutting it at the toolkit's default limit.
+// Every edit field of the form holds a text up to kLongestFieldText
+// characters whole, typed or pasted. An edit that would make it longer is
+// refused whole (the field keeps its text) and an error box says so.
 void HoldWholeTexts(QWidget& form);
 
 } // namespace common

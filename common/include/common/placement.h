@@ -11,7 +11,9 @@ namespace common {
 // available area of the screen there, as the layout has it. Elsewhere the
 // frame is moved inside that area, and where it is larger the window is
 // made as large as the area and its client scrolls, every control keeping
-// its place on it.
+// its place on it. The screen is the one at the position; where no screen
+// is there, the nearest whose available area holds the frame, else the
+// primary one.
 void PlaceOnScreen(QWidget& form, QPoint framePosition);
 
 // The widget that holds the form's controls: the form itself, or the client

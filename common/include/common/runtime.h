@@ -34,6 +34,9 @@ std::string IntegerToText(std::int32_t value);
 // with "'<text>' ist kein gültiger Integerwert". Text is UTF-8.
 std::int32_t TextToInteger(const std::string& text);
 
+// The low eight bits of a number, as an 8-bit seat number keeps what is typed.
+std::uint8_t LowByte(std::int32_t value);
+
 // General format with at most 15 significant digits, no trailing zeros, no
 // group separators. The first form takes the decimal separator from the
 // current C locale (LC_NUMERIC), converted from that locale's charset to
@@ -46,22 +49,20 @@ std::string RealToText(double value, std::string_view decimalSeparator);
 // saturate (no caller gets near them).
 std::int64_t TruncateToWhole(double value);
 
-// The one generator behind RandomFraction and SeedFromClock. Its state is 0
-// at program start; tests may read and set it.
+// The pseudo-random generator: a value, held by the state that draws from it.
+// Its state is 0 at program start.
 struct RandomGenerator {
     std::uint32_t state = 0;
+    bool operator==(const RandomGenerator&) const = default;
 };
-RandomGenerator& Generator();
 
 // state := state * 134775813 + 1 (mod 2^32); returns state / 2^32, in [0, 1).
-double RandomFraction();
+double RandomFraction(RandomGenerator& generator);
 
-// state := milliseconds since midnight, UTC, read from the clock below.
-void SeedFromClock();
+// state := the clock's reading, milliseconds since midnight UTC.
+void SeedFromClock(RandomGenerator& generator, std::uint32_t millisecondsSinceMidnight);
 
-// Milliseconds since midnight UTC, 0 .. 86'399'999. By default the system
-// clock; tests install a fixed reading. An empty function restores the
-// system clock.
+// A clock giving milliseconds since midnight UTC, 0 .. 86'399'999. The
+// programs read the system clock; tests give a fixed reading.
 using TimeOfDayClock = std::function<std::uint32_t()>;
-void SetTimeOfDayClock(TimeOfDayClock clock);
-std::uint32_t TimeOfDayMilliseconds();
+std::uint32_t SystemTimeOfDay();

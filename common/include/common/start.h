@@ -8,10 +8,15 @@
 
 namespace common {
 
-// The start of every window, in this order: the look, the desktop identity
-// with the program's icon and the toolkit's translations for the desktop's
-// language (once per application), the form made a window to assistive
-// technology (a frame named by its caption, not the toolkit's client area), the
+// The application's own start, once per application object, after it
+// exists and before any window is made: the look, the desktop identity with
+// the program's icon, the toolkit's translations for the desktop's language
+// and the accessibility of started forms. Every window is made in this
+// look, so that its labels are measured in the window's font.
+void StartApplication();
+
+// The start of every window, after the application's, in this order: the
+// form made a window to assistive technology (a frame named by its caption, not the toolkit's client area), the
 // backgrounds, the labels sized to their captions, the place, the fields
 // showing texts from their start and holding texts whole, Return and Enter
 // pressing buttons, and the announcer (announce.h).
@@ -22,10 +27,14 @@ namespace common {
 void StartWindow(QWidget& form);
 
 // The program: the application object, given the program's name and no
-// other argument; the form made by `createForm` (which starts itself with
-// StartWindow), shown; the event loop; returns its exit code. Where no
+// other argument, and its start; the form made by `createForm` (which starts
+// itself with StartWindow), shown; the event loop; returns its exit code. Where no
 // window system can be reached it prints one line saying so and ends the
-// process with status 1.
+// process with status 1. Where the toolkit cannot start for another cause,
+// its own messages are printed as it prints them and the status is 1; where
+// the window cannot be shown (a fatal message, or a warning made fatal by
+// QT_FATAL_WARNINGS), one line names the cause and the status is 1. The
+// program's name in these lines is argv[0]'s, or the executable's.
 int RunWindow(int argc, char** argv, const std::function<std::unique_ptr<QWidget>()>& createForm);
 
 // Each program's whole main.

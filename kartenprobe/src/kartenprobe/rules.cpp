@@ -1,18 +1,12 @@
 #include "kartenprobe/rules.h"
 
-#include "common/runtime.h"
+#include "common/score.h"
 
 namespace kartenprobe {
 
-Zustand& Programmzustand()
+void KartenGeben(Zustand& zustand, std::uint32_t uhrzeit)
 {
-    static Zustand zustand;
-    return zustand;
-}
-
-void KartenGeben(Zustand& zustand)
-{
-    SeedFromClock();
+    SeedFromClock(zustand.Zufall, uhrzeit);
     for (int wert = 1; wert <= kWerte; ++wert) {
         zustand.Stapel[wert] = kKartenProWert;
         for (int spieler = 1; spieler <= kSpieler; ++spieler)
@@ -22,17 +16,12 @@ void KartenGeben(Zustand& zustand)
         for (int karte = 1; karte <= kKartenProHand; ++karte) {
             std::int64_t wert = 0;
             do {
-                wert = TruncateToWhole(RandomFraction() * kWerte + 1);
+                wert = TruncateToWhole(RandomFraction(zustand.Zufall) * kWerte + 1);
             } while (zustand.Stapel[wert] == 0);
             ++zustand.Hand[spieler][wert];
             --zustand.Stapel[wert];
         }
     }
-}
-
-void SetzeSpielerNummer(Zustand& zustand, std::int32_t nummer)
-{
-    zustand.SpielerNummer = static_cast<std::uint8_t>(static_cast<std::uint32_t>(nummer) & 0xFFu);
 }
 
 const KartenProWert* AngezeigteHand(const Zustand& zustand)
@@ -53,19 +42,7 @@ std::vector<std::int32_t> KartenDerHand(const KartenProWert& hand)
 
 #if KARTENPROBE_MIT_BEWERTUNG
 
-std::int32_t Bewertung(KartenProWert hand)
-{
-    std::int32_t groessteAnzahl = 0;
-    std::int32_t besterWert = 0;
-    for (int wert = 1; wert <= kWerte; ++wert) {
-        // ">=" lets the higher rank win among groups of the same size.
-        if (hand[wert] >= groessteAnzahl) {
-            groessteAnzahl = hand[wert];
-            besterWert = wert;
-        }
-    }
-    return groessteAnzahl * 100 + besterWert;
-}
+std::int32_t Bewertung(KartenProWert hand) { return common::HandScore(hand); }
 
 std::string Sieger(const Zustand& zustand)
 {
@@ -81,6 +58,62 @@ std::string Sieger(const Zustand& zustand)
         if (punkte[spieler] == beste)
             text += IntegerToText(spieler) + "   ";
     return text;
+}
+
+#endif
+
+void ZeigeKarten(Zustand& zustand)
+{
+    const KartenProWert* hand = AngezeigteHand(zustand);
+    if (!hand)
+        return;
+    int position = 1;
+    for (int wert = 1; wert <= kWerte; ++wert) {
+        for (int n = 0; n < (*hand)[wert] && position <= kKartenProHand; ++n, ++position) {
+            zustand.Gezeigt[position] = static_cast<std::uint8_t>(wert);
+            zustand.Geschrieben |= Feld(position);
+        }
+    }
+}
+
+void Button1Click(Zustand& zustand, std::uint8_t nummer)
+{
+    zustand.Geschrieben = 0;
+    zustand.SpielerNummer = nummer;
+    ZeigeKarten(zustand);
+}
+
+void Button3Click(Zustand& zustand, std::uint32_t uhrzeit)
+{
+    zustand.Geschrieben = 0;
+    KartenGeben(zustand, uhrzeit);
+}
+
+void Button4Click(Zustand& zustand)
+{
+    zustand.Geschrieben = 0;
+    for (int position = 1; position <= kKartenProHand; ++position) {
+        zustand.Gezeigt[position] = 0;
+        zustand.Geschrieben |= Feld(position);
+    }
+}
+
+#if KARTENPROBE_MIT_BEWERTUNG
+
+void Button5Click(Zustand& zustand)
+{
+    zustand.Geschrieben = 0;
+    zustand.SiegerText = Sieger(zustand);
+    zustand.Geschrieben |= Feld(7);
+}
+
+void Button6Click(Zustand& zustand)
+{
+    zustand.Geschrieben = 0;
+    if (const KartenProWert* hand = AngezeigteHand(zustand)) {
+        zustand.Wertung = Bewertung(*hand);
+        zustand.Geschrieben |= Feld(8);
+    }
 }
 
 #endif

@@ -2,13 +2,24 @@
 
 #include "common/binding.h"
 #include "common/start.h"
-#include "common/runtime.h"
+#include "common/texts.h"
 #include "ui_window.h"
 
 namespace kartenprobe {
 
-TForm1::TForm1(Zustand& zustand, QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), zustand_(zustand)
+TForm1::TForm1(QWidget* parent) : TForm1(std::make_unique<Zustand>(), nullptr, SystemTimeOfDay, parent) {}
+
+TForm1::TForm1(Zustand& zustand, TimeOfDayClock uhr, QWidget* parent)
+    : TForm1(nullptr, &zustand, std::move(uhr), parent)
+{
+}
+
+TForm1::TForm1(std::unique_ptr<Zustand> eigener, Zustand* zustand, TimeOfDayClock uhr, QWidget* parent)
+    : QWidget(parent),
+      ui(std::make_unique<Ui::TForm1>()),
+      eigenerZustand_(std::move(eigener)),
+      zustand_(eigenerZustand_ ? *eigenerZustand_ : *zustand),
+      uhr_(std::move(uhr))
 {
     ui->setupUi(this);
     common::BindClick(ui->Button2, this, &TForm1::Button1Click);
@@ -43,47 +54,52 @@ QLineEdit* TForm1::Kartenfeld(int position) const
     return felder[position - 1];
 }
 
-void TForm1::ZeigeKarten(QObject* /*Sender*/)
+void TForm1::ZeigeZustand()
 {
-    const KartenProWert* hand = AngezeigteHand(zustand_);
-    if (!hand)
-        return;
-    int position = 1;
-    for (const std::int32_t wert : KartenDerHand(*hand)) {
-        if (position > kKartenProHand)
-            break;
-        Kartenfeld(position)->setText(QString::fromStdString(IntegerToText(wert)));
-        ++position;
+    const Zustand& z = zustand_;
+    for (int position = 1; position <= kKartenProHand; ++position) {
+        if (z.Geschrieben & Feld(position))
+            Kartenfeld(position)->setText(common::Shown(z.Gezeigt[position]));
     }
+#if KARTENPROBE_MIT_BEWERTUNG
+    if (z.Geschrieben & Feld(7))
+        ui->Edit7->setText(common::Shown(z.SiegerText));
+    if (z.Geschrieben & Feld(8))
+        ui->Edit8->setText(common::Shown(z.Wertung));
+#endif
 }
 
-void TForm1::Button1Click(QObject* Sender)
+void TForm1::Button1Click(QObject*)
 {
     // A text that does not convert throws here, before anything is stored.
-    const std::int32_t nummer = TextToInteger(ui->Edit6->text().toStdString());
-    SetzeSpielerNummer(zustand_, nummer);
-    ZeigeKarten(Sender);
+    kartenprobe::Button1Click(zustand_, common::TypedByte(*ui->Edit6));
+    ZeigeZustand();
 }
 
-void TForm1::Button3Click(QObject* /*Sender*/) { KartenGeben(zustand_); }
-
-void TForm1::Button4Click(QObject* /*Sender*/)
+void TForm1::Button3Click(QObject*)
 {
-    for (int position = 1; position <= kKartenProHand; ++position)
-        Kartenfeld(position)->setText(QStringLiteral("0"));
+    kartenprobe::Button3Click(zustand_, uhr_());
+    ZeigeZustand();
+}
+
+void TForm1::Button4Click(QObject*)
+{
+    kartenprobe::Button4Click(zustand_);
+    ZeigeZustand();
 }
 
 #if KARTENPROBE_MIT_BEWERTUNG
 
-void TForm1::Button5Click(QObject* /*Sender*/)
+void TForm1::Button5Click(QObject*)
 {
-    ui->Edit7->setText(QString::fromStdString(Sieger(zustand_)));
+    kartenprobe::Button5Click(zustand_);
+    ZeigeZustand();
 }
 
-void TForm1::Button6Click(QObject* /*Sender*/)
+void TForm1::Button6Click(QObject*)
 {
-    if (const KartenProWert* hand = AngezeigteHand(zustand_))
-        ui->Edit8->setText(QString::fromStdString(IntegerToText(Bewertung(*hand))));
+    kartenprobe::Button6Click(zustand_);
+    ZeigeZustand();
 }
 
 #endif

@@ -1,10 +1,12 @@
-// The one window of kartenrichter and kartengeber. Both builds show the same
-// controls; only kartenrichter binds "Sieger?" and "Bewerte" and has their
-// handlers. The form works on the state it is given and holds nothing else;
-// handlers read fields, call the rules and write fields.
+// The one window of kartenrichter and kartengeber: a view of the state.
+// Both builds show the same controls; only kartenrichter binds "Sieger?"
+// and "Bewerte". Each click handler reads the field its operation needs,
+// calls the operation of rules.h and shows the state.
 #pragma once
 
 #include "kartenprobe/rules.h"
+
+#include "common/runtime.h"
 
 #include <QWidget>
 
@@ -12,38 +14,39 @@
 
 class QLineEdit;
 
+namespace kartenprobe {
+
 namespace Ui {
 class TForm1;
 }
 
-namespace kartenprobe {
-
 class TForm1 : public QWidget {
 public:
-    explicit TForm1(Zustand& zustand = Programmzustand(), QWidget* parent = nullptr);
+    // The program's window, on a state of its own, dealing by the system clock.
+    explicit TForm1(QWidget* parent = nullptr);
+    // A window on the given state, dealing by the given clock.
+    explicit TForm1(Zustand& zustand, TimeOfDayClock uhr = SystemTimeOfDay, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // "Spieler Nummer": select the player typed in Edit6, show his cards.
-    void Button1Click(QObject* Sender);
-    // "Neue Karten": deal; the card fields keep what they show.
-    void Button3Click(QObject* Sender);
-    // "Verstecke": hide the cards.
-    void Button4Click(QObject* Sender);
+private:
+    TForm1(std::unique_ptr<Zustand> eigener, Zustand* zustand, TimeOfDayClock uhr, QWidget* parent);
+
+    void Button1Click(QObject* Sender); // "Spieler Nummer"
+    void Button3Click(QObject* Sender); // "Neue Karten"
+    void Button4Click(QObject* Sender); // "Verstecke"
 #if KARTENPROBE_MIT_BEWERTUNG
-    // "Sieger?": list the players with the best hand in Edit7.
-    void Button5Click(QObject* Sender);
-    // "Bewerte": the viewed hand's score in Edit8.
-    void Button6Click(QObject* Sender);
+    void Button5Click(QObject* Sender); // "Sieger?"
+    void Button6Click(QObject* Sender); // "Bewerte"
 #endif
 
-    // Writes the viewed player's ranks, ascending, into the card fields.
-    void ZeigeKarten(QObject* Sender);
-
-private:
+    // Writes the fields the last click wrote from the state.
+    void ZeigeZustand();
     QLineEdit* Kartenfeld(int position) const;
 
     std::unique_ptr<Ui::TForm1> ui;
+    std::unique_ptr<Zustand> eigenerZustand_;
     Zustand& zustand_;
+    TimeOfDayClock uhr_;
 };
 
 } // namespace kartenprobe

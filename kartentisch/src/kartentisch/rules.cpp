@@ -1,6 +1,8 @@
 #include "kartentisch/rules.h"
 
-#include "common/runtime.h"
+#include "common/score.h"
+
+#include <initializer_list>
 
 namespace kartentisch {
 
@@ -18,10 +20,10 @@ std::int32_t Minus(std::int32_t a, std::int32_t b)
 }
 
 // Draws card numbers until one is in the stock.
-std::uint8_t ZieheAusDemStapel(const Tisch& t)
+std::uint8_t ZieheAusDemStapel(Tisch& t)
 {
     for (;;) {
-        const auto karte = static_cast<std::uint8_t>(TruncateToWhole(RandomFraction() * kKarten + 1.0));
+        const auto karte = static_cast<std::uint8_t>(TruncateToWhole(RandomFraction(t.Zufall) * kKarten + 1.0));
         if (t.Kartenbesitzer[karte] == 0)
             return karte;
     }
@@ -36,12 +38,6 @@ void Zahlen(Tisch& t, std::int32_t betrag)
 }
 
 } // namespace
-
-Tisch& Spieltisch()
-{
-    static Tisch tisch;
-    return tisch;
-}
 
 std::uint8_t KartenWert(std::uint8_t karte) { return static_cast<std::uint8_t>((karte - 1) / kKartenProWert + 1); }
 
@@ -76,9 +72,9 @@ Karten KartenVon(const Tisch& t, std::int32_t besitzer)
     return karten;
 }
 
-void KartenGeben(Tisch& t)
+void KartenGeben(Tisch& t, std::uint32_t uhrzeit)
 {
-    SeedFromClock();
+    SeedFromClock(t.Zufall, uhrzeit);
     t.Kartenbesitzer.fill(0);
     for (int sitz = 1; sitz <= kSpieler; ++sitz) {
         for (int n = 0; n < kHandKarten; ++n)
@@ -113,20 +109,12 @@ void AlleTauschen(Tisch& t)
 
 std::int32_t Bewertung(const Tisch& t, std::uint8_t sitz)
 {
-    int besteAnzahl = 0;
-    int besterWert = 0;
-    for (int wert = 1; wert <= kWerte; ++wert) {
-        int anzahl = 0;
-        for (int karte = kKartenProWert * (wert - 1) + 1; karte <= kKartenProWert * wert; ++karte) {
-            if (t.Kartenbesitzer[karte] == sitz)
-                ++anzahl;
-        }
-        if (anzahl >= besteAnzahl) {
-            besteAnzahl = anzahl;
-            besterWert = wert;
-        }
+    common::RankCounts anzahl{};
+    for (int karte = 1; karte <= kKarten; ++karte) {
+        if (t.Kartenbesitzer[karte] == sitz)
+            ++anzahl[KartenWert(static_cast<std::uint8_t>(karte))];
     }
-    return besteAnzahl * 100 + besterWert;
+    return common::HandScore(anzahl);
 }
 
 void PottAuszahlen(Tisch& t)
@@ -232,6 +220,157 @@ void Passen(Tisch& t)
 {
     t.ImSpiel[t.AktuellerSpieler] = false;
     NaechsterSpieler(t);
+}
+
+namespace {
+
+void KartenVerdecken(Tisch& t)
+{
+    t.Gezeigt.fill(0);
+    for (int position = 1; position <= kHandKarten; ++position)
+        t.Geschrieben |= Feld(position);
+}
+
+void Schalte(Tisch& t, std::initializer_list<int> knoepfe, bool an)
+{
+    for (const int knopf : knoepfe)
+        t.An[knopf] = an;
+}
+
+} // namespace
+
+void ZeigeKarten(Tisch& t)
+{
+    const Karten karten = KartenVon(t, t.SpielerNummer);
+    for (int position = 1; position <= karten.anzahl; ++position) {
+        t.Gezeigt[position] = KartenWert(karten.karte[position]);
+        t.Geschrieben |= Feld(position);
+    }
+    ShowCheckbox(t);
+}
+
+void ClearCheckbox(Tisch& t)
+{
+    t.Haken.fill(false);
+    t.Geschrieben |= kHaken;
+}
+
+void ShowCheckbox(Tisch& t)
+{
+    // Marks exist for seats 1..4 only; any other number shows none.
+    const std::uint8_t sitz = t.SpielerNummer;
+    for (int k = 1; k <= kHandKarten; ++k)
+        t.Haken[k] = IstSitz(sitz) && t.Tauschen[sitz][k];
+    t.Geschrieben |= kHaken;
+}
+
+void GetCheckbox(Tisch& t, const Ticks& haken)
+{
+    const std::uint8_t sitz = t.SpielerNummer;
+    if (!IstSitz(sitz))
+        return;
+    for (int k = 1; k <= kHandKarten; ++k)
+        t.Tauschen[sitz][k] = haken[k];
+}
+
+void GewinnerBekommtDenPott(Tisch& t)
+{
+    PottAuszahlen(t);
+    Schalte(t, {7, 8, 9}, false);
+    t.An[3] = true;
+}
+
+void writeKapital(Tisch& t)
+{
+    for (int sitz = 1; sitz <= kSpieler; ++sitz)
+        t.SitzHell[sitz] = t.ImSpiel[sitz];
+    if (t.RundeVorbei)
+        GewinnerBekommtDenPott(t);
+    for (const int edit : {10, 16, 13, 15, 9, 14, 11, 12, 18, 17, 19})
+        t.Geschrieben |= Feld(edit);
+    if (t.RundeVorbei) {
+        HighScoreEintragen(t);
+        for (int edit = 20; edit <= 24; ++edit)
+            t.Geschrieben |= Feld(edit);
+    }
+}
+
+void Button1Click(Tisch& t, std::uint8_t nummer)
+{
+    t.Geschrieben = 0;
+    t.SpielerNummer = nummer;
+    ZeigeKarten(t);
+}
+
+void Button3Click(Tisch& t, std::uint32_t uhrzeit)
+{
+    t.Geschrieben = 0;
+    KartenGeben(t, uhrzeit);
+    Schalte(t, {2, 4}, true);
+    t.An[10] = true;
+    t.An[11] = false;
+    t.An[3] = false;
+    KartenVerdecken(t);
+}
+
+void Button4Click(Tisch& t, const Ticks& haken)
+{
+    t.Geschrieben = 0;
+    KartenVerdecken(t);
+    GetCheckbox(t, haken);
+    const int naechste = t.SpielerNummer + 1;
+    t.SpielerNummer = static_cast<std::uint8_t>(naechste > kSpieler ? 1 : naechste);
+    t.Geschrieben |= Feld(6);
+    ClearCheckbox(t);
+}
+
+void Button10Click(Tisch& t)
+{
+    t.Geschrieben = 0;
+    AlleTauschen(t);
+    t.An[10] = false;
+    t.An[11] = true;
+    ClearCheckbox(t);
+}
+
+void Button12Click(Tisch& t)
+{
+    t.Geschrieben = 0;
+    t.An[3] = true;
+    t.An[12] = false;
+    KapitalZuruecksetzen(t);
+    writeKapital(t);
+    ClearCheckbox(t);
+}
+
+void Button11Click(Tisch& t)
+{
+    t.Geschrieben = 0;
+    Schalte(t, {2, 4, 5, 6, 10, 11}, false);
+    Schalte(t, {7, 8, 9}, true);
+    AlleFertig(t);
+    writeKapital(t);
+}
+
+void Button7Click(Tisch& t)
+{
+    t.Geschrieben = 0;
+    Setzen(t);
+    writeKapital(t);
+}
+
+void Button8Click(Tisch& t)
+{
+    t.Geschrieben = 0;
+    Sehen(t);
+    writeKapital(t);
+}
+
+void Button9Click(Tisch& t)
+{
+    t.Geschrieben = 0;
+    Passen(t);
+    writeKapital(t);
 }
 
 } // namespace kartentisch

@@ -3,17 +3,12 @@
 #include "common/announce.h"
 #include "common/binding.h"
 #include "common/start.h"
-#include "common/runtime.h"
+#include "common/texts.h"
 #include "ui_window.h"
 
 namespace kartentisch {
 
 namespace {
-
-void Schreibe(QLineEdit* feld, std::int32_t wert)
-{
-    feld->setText(QString::fromStdString(IntegerToText(wert)));
-}
 
 // What the screen reader says besides a control's name and text.
 void Beschreibe(QWidget* control, bool zutreffend, const QString& beschreibung)
@@ -21,12 +16,20 @@ void Beschreibe(QWidget* control, bool zutreffend, const QString& beschreibung)
     control->setAccessibleDescription(zutreffend ? beschreibung : QString());
 }
 
-// A card field shows "0" while its card is hidden.
-void Verdeckt(QLineEdit* feld, bool verdeckt) { Beschreibe(feld, verdeckt, QStringLiteral("verdeckt")); }
-
 } // namespace
 
-TForm1::TForm1(Tisch& tisch, QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), tisch_(tisch)
+TForm1::TForm1(QWidget* parent) : TForm1(std::make_unique<Tisch>(), nullptr, SystemTimeOfDay, parent) {}
+
+TForm1::TForm1(Tisch& tisch, TimeOfDayClock uhr, QWidget* parent) : TForm1(nullptr, &tisch, std::move(uhr), parent)
+{
+}
+
+TForm1::TForm1(std::unique_ptr<Tisch> eigener, Tisch* tisch, TimeOfDayClock uhr, QWidget* parent)
+    : QWidget(parent),
+      ui(std::make_unique<Ui::TForm1>()),
+      eigenerTisch_(std::move(eigener)),
+      tisch_(eigenerTisch_ ? *eigenerTisch_ : *tisch),
+      uhr_(std::move(uhr))
 {
     ui->setupUi(this);
     kartenFelder_ = {nullptr, ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5};
@@ -45,132 +48,101 @@ TForm1::TForm1(Tisch& tisch, QWidget* parent) : QWidget(parent), ui(std::make_un
     common::BindClick(ui->Button13, this, &TForm1::Button13Click);
     common::BindClick(ui->Button14, this, &TForm1::Button14Click);
 
-    for (int position = 1; position <= kHandKarten; ++position)
-        Verdeckt(kartenFelder_[position], true);
-
+    ZeigeZustand();
     common::StartWindow(*this);
     ui->Edit1->setFocus();
 }
 
 TForm1::~TForm1() = default;
 
-void TForm1::GewinnerBekommtDenPott()
+void TForm1::ZeigeZustand()
 {
-    PottAuszahlen(tisch_);
-    ui->Button7->setEnabled(false);
-    ui->Button8->setEnabled(false);
-    ui->Button9->setEnabled(false);
-    ui->Button3->setEnabled(true);
-}
+    const Tisch& t = tisch_;
+    const std::array<QPushButton*, kKnoepfe + 1> knoepfe{
+        nullptr,     ui->Button1,  ui->Button2,  ui->Button3,  ui->Button4,  ui->Button5,  ui->Button6, ui->Button7,
+        ui->Button8, ui->Button9,  ui->Button10, ui->Button11, ui->Button12, ui->Button13, ui->Button14};
+    for (int knopf = 1; knopf <= kKnoepfe; ++knopf)
+        knoepfe[knopf]->setEnabled(t.An[knopf]);
 
-void TForm1::writeKapital()
-{
-    ui->Label6->setEnabled(tisch_.ImSpiel[1]);
-    ui->Label7->setEnabled(tisch_.ImSpiel[2]);
-    ui->Label8->setEnabled(tisch_.ImSpiel[3]);
-    ui->Label9->setEnabled(tisch_.ImSpiel[4]);
-    const std::array<QWidget*, kSpieler + 1> sitze{nullptr, ui->Label6, ui->Label7, ui->Label8, ui->Label9};
-    const std::array<QWidget*, kSpieler + 1> einsaetze{nullptr, ui->Edit9, ui->Edit14, ui->Edit11, ui->Edit12};
+    const std::array<QLabel*, kSpieler + 1> sitze{nullptr, ui->Label6, ui->Label7, ui->Label8, ui->Label9};
+    // Seat by seat: the stake's field and its number, the points' field and its number.
+    const std::array<QLineEdit*, kSpieler + 1> einsaetze{nullptr, ui->Edit9, ui->Edit14, ui->Edit11, ui->Edit12};
+    constexpr std::array<int, kSpieler + 1> einsatzFeld{0, 9, 14, 11, 12};
+    const std::array<QLineEdit*, kSpieler + 1> kapital{nullptr, ui->Edit10, ui->Edit16, ui->Edit13, ui->Edit15};
+    constexpr std::array<int, kSpieler + 1> kapitalFeld{0, 10, 16, 13, 15};
     for (int sitz = 1; sitz <= kSpieler; ++sitz) {
-        const bool ausgestiegen = Ausgestiegen(tisch_, sitz);
+        sitze[sitz]->setEnabled(t.SitzHell[sitz]);
+        const bool ausgestiegen = Ausgestiegen(t, sitz);
         Beschreibe(sitze[sitz], ausgestiegen, QStringLiteral("ausgestiegen"));
         Beschreibe(einsaetze[sitz], ausgestiegen, QStringLiteral("ausgestiegen"));
     }
-    if (tisch_.RundeVorbei)
-        GewinnerBekommtDenPott();
-    Schreibe(ui->Edit10, tisch_.Kapital[1]);
-    Schreibe(ui->Edit16, tisch_.Kapital[2]);
-    Schreibe(ui->Edit13, tisch_.Kapital[3]);
-    Schreibe(ui->Edit15, tisch_.Kapital[4]);
-    Schreibe(ui->Edit9, tisch_.Einsatz[1]);
-    Schreibe(ui->Edit14, tisch_.Einsatz[2]);
-    Schreibe(ui->Edit11, tisch_.Einsatz[3]);
-    Schreibe(ui->Edit12, tisch_.Einsatz[4]);
-    Schreibe(ui->Edit18, Pott(tisch_));
-    Schreibe(ui->Edit17, tisch_.Betrag);
-    Schreibe(ui->Edit19, tisch_.AktuellerSpieler);
-    if (tisch_.RundeVorbei) {
-        HighScoreEintragen(tisch_);
-        Schreibe(ui->Edit20, tisch_.HighScore[1]);
-        Schreibe(ui->Edit21, tisch_.HighScore[2]);
-        Schreibe(ui->Edit22, tisch_.HighScore[3]);
-        Schreibe(ui->Edit23, tisch_.HighScore[4]);
-        Schreibe(ui->Edit24, tisch_.HighScore[5]);
+
+    const auto geschrieben = [&t](int edit) { return (t.Geschrieben & Feld(edit)) != 0; };
+    for (int position = 1; position <= kHandKarten; ++position) {
+        QLineEdit* feld = kartenFelder_[position];
+        const std::uint8_t wert = t.Gezeigt[position];
+        if (geschrieben(position))
+            feld->setText(common::Shown(wert));
+        Beschreibe(feld, wert == 0, QStringLiteral("verdeckt"));
     }
-}
+    if (geschrieben(6))
+        ui->Edit6->setText(common::Shown(t.SpielerNummer));
+    if (t.Geschrieben & kHaken) {
+        for (int k = 1; k <= kHandKarten; ++k)
+            tauschenBoxen_[k]->setChecked(t.Haken[k]);
+    }
 
-void TForm1::ClearCheckbox()
-{
-    for (int k = 1; k <= kHandKarten; ++k)
-        tauschenBoxen_[k]->setChecked(false);
-}
-
-void TForm1::ShowCheckbox()
-{
-    // Marks exist for seats 1..4 only; any other number shows none.
-    const std::uint8_t sitz = tisch_.SpielerNummer;
-    for (int k = 1; k <= kHandKarten; ++k)
-        tauschenBoxen_[k]->setChecked(IstSitz(sitz) && tisch_.Tauschen[sitz][k]);
-}
-
-void TForm1::GetCheckbox()
-{
-    const std::uint8_t sitz = tisch_.SpielerNummer;
-    if (!IstSitz(sitz))
-        return;
-    for (int k = 1; k <= kHandKarten; ++k)
-        tisch_.Tauschen[sitz][k] = tauschenBoxen_[k]->isChecked();
+    for (int sitz = 1; sitz <= kSpieler; ++sitz) {
+        if (geschrieben(kapitalFeld[sitz]))
+            kapital[sitz]->setText(common::Shown(t.Kapital[sitz]));
+        if (geschrieben(einsatzFeld[sitz]))
+            einsaetze[sitz]->setText(common::Shown(t.Einsatz[sitz]));
+    }
+    if (geschrieben(18))
+        ui->Edit18->setText(common::Shown(Pott(t)));
+    if (geschrieben(17))
+        ui->Edit17->setText(common::Shown(t.Betrag));
+    if (geschrieben(19))
+        ui->Edit19->setText(common::Shown(t.AktuellerSpieler));
+    const std::array<QLineEdit*, kPlaetze + 1> highScore{nullptr, ui->Edit20, ui->Edit21, ui->Edit22, ui->Edit23, ui->Edit24};
+    for (int platz = 1; platz <= kPlaetze; ++platz) {
+        if (geschrieben(19 + platz))
+            highScore[platz]->setText(common::Shown(t.HighScore[platz]));
+    }
 }
 
 void TForm1::Button1Click(QObject*)
 {
     const Tisch vorher = tisch_;
-    const std::int32_t nummer = TextToInteger(ui->Edit6->text().toStdString());
-    tisch_.SpielerNummer = static_cast<std::uint8_t>(nummer);
-    ZeigeKarten();
+    kartentisch::Button1Click(tisch_, common::TypedByte(*ui->Edit6));
+    ZeigeZustand();
     Sage(Zug::SpielerNummer, vorher);
 }
 
 void TForm1::Button3Click(QObject*)
 {
     const Tisch vorher = tisch_;
-    KartenGeben(tisch_);
-    ui->Button2->setEnabled(true);
-    ui->Button4->setEnabled(true);
-    ui->Button10->setEnabled(true);
-    ui->Button11->setEnabled(false);
-    ui->Button3->setEnabled(false);
-    KartenVerdecken();
+    kartentisch::Button3Click(tisch_, uhr_());
+    ZeigeZustand();
     Sage(Zug::NeueKarten, vorher);
-}
-
-void TForm1::ZeigeKarten()
-{
-    const Karten karten = KartenVon(tisch_, tisch_.SpielerNummer);
-    for (int position = 1; position <= karten.anzahl; ++position) {
-        Schreibe(kartenFelder_[position], KartenWert(karten.karte[position]));
-        Verdeckt(kartenFelder_[position], false);
-    }
-    ShowCheckbox();
 }
 
 void TForm1::Button4Click(QObject*)
 {
     const Tisch vorher = tisch_;
-    KartenVerdecken();
-    GetCheckbox();
-    const int naechste = tisch_.SpielerNummer + 1;
-    tisch_.SpielerNummer = static_cast<std::uint8_t>(naechste > kSpieler ? 1 : naechste);
-    Schreibe(ui->Edit6, tisch_.SpielerNummer);
-    ClearCheckbox();
+    Ticks haken{};
+    for (int k = 1; k <= kHandKarten; ++k)
+        haken[k] = tauschenBoxen_[k]->isChecked();
+    kartentisch::Button4Click(tisch_, haken);
+    ZeigeZustand();
     Sage(Zug::Ok, vorher);
     // The next seat looks; after the last one the exchange, or the betting
     // where the exchange is done.
     if (tisch_.SpielerNummer != 1)
         common::FocusNext(*ui->Button2);
-    else if (ui->Button10->isEnabled())
+    else if (tisch_.An[10])
         common::FocusNext(*ui->Button10);
-    else if (ui->Button11->isEnabled())
+    else if (tisch_.An[11])
         common::FocusNext(*ui->Button11);
     else
         common::FocusNext(*ui->Button2);
@@ -179,10 +151,8 @@ void TForm1::Button4Click(QObject*)
 void TForm1::Button10Click(QObject*)
 {
     const Tisch vorher = tisch_;
-    AlleTauschen(tisch_);
-    ui->Button10->setEnabled(false);
-    ui->Button11->setEnabled(true);
-    ClearCheckbox();
+    kartentisch::Button10Click(tisch_);
+    ZeigeZustand();
     Sage(Zug::AlleTauschen, vorher);
     // A seat with new cards looks at them; with none, the betting opens.
     if (vorher.Tauschen != tisch_.Tauschen)
@@ -192,67 +162,52 @@ void TForm1::Button10Click(QObject*)
 void TForm1::Button12Click(QObject*)
 {
     const Tisch vorher = tisch_;
-    ui->Button3->setEnabled(true);
-    ui->Button12->setEnabled(false);
-    KapitalZuruecksetzen(tisch_);
-    writeKapital();
-    ClearCheckbox();
+    kartentisch::Button12Click(tisch_);
+    ZeigeZustand();
     Sage(Zug::ClearKapital, vorher);
 }
 
 void TForm1::Button11Click(QObject*)
 {
     const Tisch vorher = tisch_;
-    for (QPushButton* button : {ui->Button2, ui->Button4, ui->Button5, ui->Button6, ui->Button10, ui->Button11})
-        button->setEnabled(false);
-    for (QPushButton* button : {ui->Button7, ui->Button8, ui->Button9})
-        button->setEnabled(true);
-    AlleFertig(tisch_);
-    writeKapital();
+    kartentisch::Button11Click(tisch_);
+    ZeigeZustand();
     Sage(Zug::AlleFertig, vorher);
 }
 
 void TForm1::Button7Click(QObject*)
 {
     const Tisch vorher = tisch_;
-    Setzen(tisch_);
-    writeKapital();
+    kartentisch::Button7Click(tisch_);
+    ZeigeZustand();
     Sage(Zug::Setzen, vorher);
 }
 
 void TForm1::Button8Click(QObject*)
 {
     const Tisch vorher = tisch_;
-    Sehen(tisch_);
-    writeKapital();
+    kartentisch::Button8Click(tisch_);
+    ZeigeZustand();
     Sage(Zug::Sehen, vorher);
 }
 
 void TForm1::Button9Click(QObject*)
 {
     const Tisch vorher = tisch_;
-    Passen(tisch_);
-    writeKapital();
+    kartentisch::Button9Click(tisch_);
+    ZeigeZustand();
     Sage(Zug::Passen, vorher);
     // The next seat's turn.
     common::FocusNext(*ui->Button7);
 }
-
-void TForm1::Button13Click(QObject*) { close(); }
-
-void TForm1::Button14Click(QObject*) {}
 
 void TForm1::Sage(Zug zug, const Tisch& vorher)
 {
     common::Announce(*this, QString::fromStdString(AnsageNach(zug, vorher, tisch_)));
 }
 
-void TForm1::KartenVerdecken()
-{
-    for (int position = 1; position <= kHandKarten; ++position) {
-        kartenFelder_[position]->setText(QStringLiteral("0"));
-        Verdeckt(kartenFelder_[position], true);
-    }
-}
+void TForm1::Button13Click(QObject*) { close(); }
+
+void TForm1::Button14Click(QObject*) {}
 
 } // namespace kartentisch

@@ -1,7 +1,5 @@
 #include "zahlenliste/rules.h"
 
-#include "common/runtime.h"
-
 #include <algorithm>
 #include <functional>
 #include <utility>
@@ -22,22 +20,16 @@ void Anhaengen(std::string& text, std::int32_t value)
 
 } // namespace
 
-Listenzustand& Zustand()
-{
-    static Listenzustand zustand;
-    return zustand;
-}
-
 void ZufallFuellen(Listenzustand& zustand)
 {
     for (int i = 1; i <= kAnzahl; ++i)
-        zustand.Liste[i] = static_cast<std::int32_t>(TruncateToWhole(RandomFraction() * 100));
+        zustand.Liste[i] = static_cast<std::int32_t>(TruncateToWhole(RandomFraction(zustand.Zufall) * 100));
 }
 
-void Einlesen(Listenzustand& zustand, const std::function<std::string(int)>& feldText)
+void Einlesen(Listenzustand& zustand, const std::function<std::int32_t(int)>& eintrag)
 {
     for (int i = 1; i <= kAnzahl; ++i)
-        zustand.Liste[i] = TextToInteger(feldText(i));
+        zustand.Liste[i] = eintrag(i);
 }
 
 std::string EintragText(const Listenzustand& zustand, int i) { return IntegerToText(zustand.Liste[i]); }
@@ -97,6 +89,72 @@ std::string ListenText(const Listenzustand& zustand)
     for (int i = 1; i <= kAnzahl; ++i)
         Anhaengen(text, zustand.Liste[i]);
     return text;
+}
+
+namespace {
+
+void Schreibe(Listenzustand& zustand, int edit, std::string text)
+{
+    zustand.Feldtext[static_cast<std::size_t>(edit)] = std::move(text);
+    zustand.Geschrieben |= Feld(edit);
+}
+
+} // namespace
+
+void SetEingabe(Listenzustand& zustand)
+{
+    for (int i = 1; i <= kAnzahl; ++i)
+        Schreibe(zustand, i, EintragText(zustand, i));
+}
+
+void Button1Click(Listenzustand& zustand)
+{
+    zustand.Geschrieben = 0;
+    ZufallFuellen(zustand);
+    SetEingabe(zustand);
+}
+
+void Button2Click(Listenzustand& zustand, const std::function<std::int32_t(int)>& eintrag)
+{
+    zustand.Geschrieben = 0;
+    Einlesen(zustand, eintrag);
+}
+
+void Button4Click(Listenzustand& zustand)
+{
+    zustand.Geschrieben = 0;
+    Schreibe(zustand, 11, Maximum(zustand));
+}
+
+void Button6Click(Listenzustand& zustand)
+{
+    zustand.Geschrieben = 0;
+    Schreibe(zustand, 15, GeradeZahlen(zustand));
+}
+
+void Button3Click(Listenzustand& zustand)
+{
+    zustand.Geschrieben = 0;
+    Schreibe(zustand, 12, Mittelwert(zustand));
+}
+
+void Button5Click(Listenzustand& zustand)
+{
+    zustand.Geschrieben = 0;
+    Schreibe(zustand, 13, Minimum(zustand));
+}
+
+void Button7Click(Listenzustand& zustand)
+{
+    zustand.Geschrieben = 0;
+    Schreibe(zustand, 14, VierzehnInListe(zustand));
+}
+
+void Button8Click(Listenzustand& zustand)
+{
+    zustand.Geschrieben = 0;
+    Sortieren(zustand);
+    Schreibe(zustand, 16, ListenText(zustand));
 }
 
 } // namespace zahlenliste

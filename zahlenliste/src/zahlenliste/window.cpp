@@ -4,21 +4,21 @@
 
 #include "common/binding.h"
 #include "common/start.h"
-
-#include <QString>
+#include "common/texts.h"
 
 #include <array>
 
 namespace zahlenliste {
 
-namespace {
+TForm1::TForm1(QWidget* parent) : TForm1(std::make_unique<Listenzustand>(), nullptr, parent) {}
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
+TForm1::TForm1(Listenzustand& zustand, QWidget* parent) : TForm1(nullptr, &zustand, parent) {}
 
-} // namespace
-
-TForm1::TForm1(Listenzustand& zustand, QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), zustand_(zustand)
+TForm1::TForm1(std::unique_ptr<Listenzustand> eigener, Listenzustand* zustand, QWidget* parent)
+    : QWidget(parent),
+      ui(std::make_unique<Ui::TForm1>()),
+      eigenerZustand_(std::move(eigener)),
+      zustand_(eigenerZustand_ ? *eigenerZustand_ : *zustand)
 {
     ui->setupUi(this);
     common::BindClick(ui->Button1, this, &TForm1::Button1Click);
@@ -36,45 +36,69 @@ TForm1::TForm1(Listenzustand& zustand, QWidget* parent)
 
 TForm1::~TForm1() = default;
 
-QLineEdit* TForm1::Eingabe(int i) const
+QLineEdit* TForm1::Feld(int edit) const
 {
-    const std::array<QLineEdit*, Listenzustand::kAnzahl> felder{ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4,
-                                                                ui->Edit5, ui->Edit6, ui->Edit7, ui->Edit8,
-                                                                ui->Edit9, ui->Edit10};
-    return felder[static_cast<std::size_t>(i - 1)];
+    const std::array<QLineEdit*, Listenzustand::kFelder> felder{
+        ui->Edit1, ui->Edit2,  ui->Edit3,  ui->Edit4,  ui->Edit5,  ui->Edit6,  ui->Edit7,  ui->Edit8,
+        ui->Edit9, ui->Edit10, ui->Edit11, ui->Edit12, ui->Edit13, ui->Edit14, ui->Edit15, ui->Edit16};
+    return felder[static_cast<std::size_t>(edit - 1)];
+}
+
+void TForm1::ZeigeZustand()
+{
+    for (int edit = 1; edit <= Listenzustand::kFelder; ++edit) {
+        if (zustand_.Geschrieben & zahlenliste::Feld(edit))
+            Feld(edit)->setText(common::Shown(zustand_.Feldtext[static_cast<std::size_t>(edit)]));
+    }
 }
 
 void TForm1::Button1Click(QObject*)
 {
-    ZufallFuellen(zustand_);
-    SetEingabe();
-}
-
-void TForm1::SetEingabe()
-{
-    for (int i = 1; i <= Listenzustand::kAnzahl; ++i)
-        Eingabe(i)->setText(Text(EintragText(zustand_, i)));
+    zahlenliste::Button1Click(zustand_);
+    ZeigeZustand();
 }
 
 void TForm1::Button2Click(QObject*)
 {
-    Einlesen(zustand_, [this](int i) { return Eingabe(i)->text().toStdString(); });
+    // A text that does not convert ends the click with the entries stored so far.
+    zahlenliste::Button2Click(zustand_, [this](int i) { return common::TypedInteger(*Feld(i)); });
+    ZeigeZustand();
 }
 
-void TForm1::Button4Click(QObject*) { ui->Edit11->setText(Text(Maximum(zustand_))); }
+void TForm1::Button4Click(QObject*)
+{
+    zahlenliste::Button4Click(zustand_);
+    ZeigeZustand();
+}
 
-void TForm1::Button6Click(QObject*) { ui->Edit15->setText(Text(GeradeZahlen(zustand_))); }
+void TForm1::Button6Click(QObject*)
+{
+    zahlenliste::Button6Click(zustand_);
+    ZeigeZustand();
+}
 
-void TForm1::Button3Click(QObject*) { ui->Edit12->setText(Text(Mittelwert(zustand_))); }
+void TForm1::Button3Click(QObject*)
+{
+    zahlenliste::Button3Click(zustand_);
+    ZeigeZustand();
+}
 
-void TForm1::Button5Click(QObject*) { ui->Edit13->setText(Text(Minimum(zustand_))); }
+void TForm1::Button5Click(QObject*)
+{
+    zahlenliste::Button5Click(zustand_);
+    ZeigeZustand();
+}
 
-void TForm1::Button7Click(QObject*) { ui->Edit14->setText(Text(VierzehnInListe(zustand_))); }
+void TForm1::Button7Click(QObject*)
+{
+    zahlenliste::Button7Click(zustand_);
+    ZeigeZustand();
+}
 
 void TForm1::Button8Click(QObject*)
 {
-    Sortieren(zustand_);
-    ui->Edit16->setText(Text(ListenText(zustand_)));
+    zahlenliste::Button8Click(zustand_);
+    ZeigeZustand();
 }
 
 } // namespace zahlenliste

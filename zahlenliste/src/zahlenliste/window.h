@@ -1,7 +1,7 @@
-// The one window of zahlenliste: ten input fields with "random" and "OK" on
-// the left, six result buttons with their output fields on the right. The
-// handlers read fields, call the list operations and write fields; the list
-// itself is given to the window (the running program's by default).
+// The one window of zahlenliste, a view of the list: ten input fields with
+// "random" and "OK" on the left, six result buttons with their output fields
+// on the right. Each click handler reads the fields its operation needs,
+// calls the operation of rules.h and shows the state.
 #pragma once
 
 #include "zahlenliste/rules.h"
@@ -13,21 +13,26 @@
 
 class QLineEdit;
 
+namespace zahlenliste {
+
 namespace Ui {
 class TForm1;
 }
-
-namespace zahlenliste {
 
 class TForm1 : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TForm1(Listenzustand& zustand = Zustand(), QWidget* parent = nullptr);
+    // The program's window, on a list of its own.
+    explicit TForm1(QWidget* parent = nullptr);
+    // A window on the given list.
+    explicit TForm1(Listenzustand& zustand, QWidget* parent = nullptr);
     ~TForm1() override;
 
+private:
+    TForm1(std::unique_ptr<Listenzustand> eigener, Listenzustand* zustand, QWidget* parent);
+
     void Button1Click(QObject* Sender); // "random"
-    void SetEingabe();
     void Button2Click(QObject* Sender); // "OK"
     void Button4Click(QObject* Sender); // "Maximum"
     void Button6Click(QObject* Sender); // "gerade Zahlen"
@@ -36,10 +41,12 @@ public:
     void Button7Click(QObject* Sender); // "14 in Liste?"
     void Button8Click(QObject* Sender); // "sort"
 
-private:
-    QLineEdit* Eingabe(int i) const;
+    // Writes the fields the last click wrote from the state.
+    void ZeigeZustand();
+    QLineEdit* Feld(int edit) const;
 
     std::unique_ptr<Ui::TForm1> ui;
+    std::unique_ptr<Listenzustand> eigenerZustand_;
     Listenzustand& zustand_;
 };
 

@@ -1,0 +1,120 @@
+// What the screens' sizes and places decide: where a window goes, and the
+// error box on a screen too small for its text.
+#include "common/errorbox.h"
+#include "common/placement.h"
+#include "testmain.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+class ScreensTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void frameInAGapGoesToTheNearestScreenThatHoldsIt();
+    void errorBoxStaysOnTheScreen_data();
+    void errorBoxStaysOnTheScreen();
+};
+
+// A small primary screen at the left, a large one beyond a gap
+// (cmake/screens/gap.json).
+void ScreensTest::frameInAGapGoesToTheNearestScreenThatHoldsIt()
+{
+    if (QGuiApplication::screens().size() != 2 ||
+        QGuiApplication::primaryScreen()->geometry() != QRect(0, 0, 320, 100))
+        QSKIP("needs the small primary screen beside the large one");
+    QWidget form;
+    form.resize(400, 300);
+    // In the gap, nearer to the small screen, which cannot hold the frame.
+    common::PlaceOnScreen(form, QPoint(330, 10));
+    QCOMPARE(form.size(), QSize(400, 300));
+    QVERIFY(!form.findChild<QWidget*>(QStringLiteral("ClientArea")));
+    QCOMPARE(form.pos(), QPoint(400, 10));
+
+    // Where no screen holds it, the primary one does as before: the client scrolls.
+    QWidget huge;
+    huge.resize(2000, 1200);
+    common::PlaceOnScreen(huge, QPoint(330, 10));
+    QVERIFY(huge.findChild<QWidget*>(QStringLiteral("ClientArea")));
+    QCOMPARE(huge.pos(), QPoint(0, 0));
+}
+
+void ScreensTest::errorBoxStaysOnTheScreen_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("label");
+    QTest::newRow("a conversion error") << QStringLiteral("'abc' ist kein gültiger Integerwert.") << true;
+    QString prose;
+    while (prose.size() < 2000)
+        prose += QStringLiteral("Die Karte liegt offen auf dem Tisch, und keiner sieht hin. ");
+    QTest::newRow("2000 characters of prose") << prose << true;
+    while (prose.size() < 10000)
+        prose += QStringLiteral("Die Karte liegt offen auf dem Tisch, und keiner sieht hin. ");
+    QTest::newRow("10000 characters of prose") << prose << false;
+    // One word wider than the label: the box wraps it anywhere and it fits.
+    QTest::newRow("3000 characters, no space") << QString(3000, QLatin1Char('a')) << true;
+    // In a sentence it is cut at the label's end: the text goes to the field.
+    QTest::newRow("3000 digits not converted")
+        << QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(QString(3000, QLatin1Char('9'))) << false;
+    QTest::newRow("lines and long lines") << QStringLiteral("kurz\r\n") + QString(9000, QLatin1Char('b')) +
+                                                     QStringLiteral("\n\n") + QChar(QChar::ParagraphSeparator) +
+                                                     QString(30000, QLatin1Char('c')) + QStringLiteral("\nEnde\n")
+                                          << false;
+    QTest::newRow("10^7 characters, no space") << QString(10000000, QLatin1Char('a')) << false;
+}
+
+// On 1280x1024 (cmake/screens/1280x1024.json): a message that fits is the
+// message box with its label; a longer one shows whole in a scrolling,
+// selectable text, and the box and its OK stay on the screen, OK taking a
+// mouse click.
+void ScreensTest::errorBoxStaysOnTheScreen()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, label);
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        QTimer::singleShot(1000, box, &QWidget::close); // never left open
+        seen = true;
+        QCOMPARE(box->windowTitle(), QStringLiteral("Titel"));
+        const QList<QAbstractButton*> buttons = box->findChildren<QAbstractButton*>();
+        QCOMPARE(buttons.size(), 1);
+        QCOMPARE(buttons[0]->text(), QStringLiteral("OK"));
+        auto* messageBox = qobject_cast<QMessageBox*>(box);
+        QCOMPARE(messageBox != nullptr, label);
+        if (label) {
+            QCOMPARE(messageBox->text(), text);
+            QCOMPARE(messageBox->textFormat(), Qt::PlainText);
+            QCOMPARE(messageBox->icon(), QMessageBox::Critical);
+        } else {
+            auto* field = box->findChild<QPlainTextEdit*>();
+            QVERIFY(field);
+            QVERIFY(field->isReadOnly());
+            QVERIFY(field->textInteractionFlags() & Qt::TextSelectableByMouse);
+            // Read and copied whole.
+            field->selectAll();
+            field->copy();
+            QVERIFY(QGuiApplication::clipboard()->text() == text);
+        }
+        QVERIFY2(available.contains(box->frameGeometry()), qPrintable(QStringLiteral("%1x%2 at %3,%4")
+                     .arg(box->frameGeometry().width()).arg(box->frameGeometry().height())
+                     .arg(box->frameGeometry().x()).arg(box->frameGeometry().y())));
+        const QRect ok(buttons[0]->mapToGlobal(QPoint(0, 0)), buttons[0]->size());
+        QVERIFY(available.contains(ok));
+        QTest::mouseClick(buttons[0], Qt::LeftButton);
+    });
+    common::ShowErrorBox(QStringLiteral("Titel"), text);
+    QVERIFY(seen);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+KT_TEST_MAIN(ScreensTest)
+#include "tst_screens.moc"

@@ -1,0 +1,204 @@
+// Each input byte names a button (byte % 10); "Spieler Nummer" takes the
+// next byte as the seat number, "OK" the next byte's low five bits as the
+// ticks, "Neue Karten" the next four bytes as the clock's reading. A click
+// on a button that is off does nothing, as in the window.
+#include "play_run.h"
+
+#include "kartentisch/rules.h"
+#include "play.h"
+
+#include <algorithm>
+#include <array>
+
+namespace kartentisch::play {
+
+namespace {
+
+using fuzzplay::Check;
+
+// The phases by the buttons that are on, Button1 .. Button14.
+using Knoepfe = std::array<bool, kKnoepfe + 1>;
+constexpr Knoepfe Phase(std::initializer_list<int> an)
+{
+    Knoepfe knoepfe{};
+    for (const int knopf : an)
+        knoepfe[static_cast<std::size_t>(knopf)] = true;
+    return knoepfe;
+}
+constexpr std::array<Knoepfe, 5> kPhasen{Phase({12, 13, 14}), Phase({3, 13, 14}), Phase({2, 4, 10, 13, 14}),
+                                          Phase({2, 4, 11, 13, 14}), Phase({7, 8, 9, 13, 14})};
+enum { kStart, kBereit, kAnsehen, kGetauscht, kSetzen };
+
+int PhaseVon(const Tisch& t)
+{
+    const auto phase = std::find(kPhasen.begin(), kPhasen.end(), t.An);
+    return phase == kPhasen.end() ? -1 : static_cast<int>(phase - kPhasen.begin());
+}
+
+// Sums wrap as the points do.
+std::uint32_t Kapitalsumme(const Tisch& t)
+{
+    std::uint32_t summe = 0;
+    for (int sitz = 1; sitz <= kSpieler; ++sitz)
+        summe += static_cast<std::uint32_t>(t.Kapital[sitz]);
+    return summe;
+}
+
+int Anzahl(const Tisch& t, std::int32_t besitzer)
+{
+    return static_cast<int>(std::count(t.Kartenbesitzer.begin() + 1, t.Kartenbesitzer.end(), besitzer));
+}
+
+struct Klick {
+    int knopf;
+    const char* name;
+};
+constexpr std::array<Klick, 10> kKlicks{{{12, "Clear Kapital"},
+                                         {3, "Neue Karten"},
+                                         {2, "Spieler Nummer"},
+                                         {4, "OK"},
+                                         {10, "Alle Tauschen"},
+                                         {11, "alle fertig"},
+                                         {7, "Setzen"},
+                                         {8, "Sehen"},
+                                         {9, "Passen"},
+                                         {14, "Pause"}}};
+
+} // namespace
+
+std::size_t Run(const std::uint8_t* data, std::size_t size)
+{
+    fuzzplay::Bytes bytes(data, size);
+    Tisch t;
+    bool gegeben = false;       // a deal has been made
+    std::uint32_t verloren = 0; // the split remainders lost so far
+    std::size_t klicks = 0;
+    while (!bytes.done()) {
+        const Klick klick = kKlicks[bytes.Byte() % kKlicks.size()];
+        const Tisch vorher = t;
+        const bool an = t.An[static_cast<std::size_t>(klick.knopf)];
+        switch (klick.knopf) {
+        case 12:
+            if (an)
+                Button12Click(t);
+            break;
+        case 3: {
+            const std::uint32_t uhrzeit = bytes.Word() % 86'400'000u;
+            if (an) {
+                Button3Click(t, uhrzeit);
+                gegeben = true;
+            }
+            break;
+        }
+        case 2: {
+            const std::uint8_t nummer = bytes.Byte();
+            if (an)
+                Button1Click(t, nummer);
+            break;
+        }
+        case 4: {
+            const std::uint8_t bits = bytes.Byte();
+            Ticks haken{};
+            for (int k = 1; k <= kHandKarten; ++k)
+                haken[k] = (bits >> (k - 1) & 1) != 0;
+            if (an)
+                Button4Click(t, haken);
+            break;
+        }
+        case 10:
+            if (an)
+                Button10Click(t);
+            break;
+        case 11:
+            if (an)
+                Button11Click(t);
+            break;
+        case 7:
+            if (an)
+                Button7Click(t);
+            break;
+        case 8:
+            if (an)
+                Button8Click(t);
+            break;
+        case 9:
+            if (an)
+                Button9Click(t);
+            break;
+        default: // "Pause"
+            break;
+        }
+        ++klicks;
+        const auto pruefe = [&](bool gilt, const char* was) { Check(gilt, klicks, klick.name, was); };
+
+        if (!an)
+            pruefe(t == vorher, "a click on a button that is off changed the table");
+        const int phase = PhaseVon(t);
+        pruefe(phase >= 0, "the buttons that are on are no phase's");
+
+        // Cards: five in each hand once dealt, none before; the rest in the
+        // stock or out of play, none out right after a deal.
+        for (int karte = 1; karte <= kKarten; ++karte)
+            pruefe(t.Kartenbesitzer[karte] >= -1 && t.Kartenbesitzer[karte] <= kSpieler, "an owner code out of range");
+        for (int sitz = 1; sitz <= kSpieler; ++sitz)
+            pruefe(Anzahl(t, sitz) == (gegeben ? kHandKarten : 0), "a hand does not hold five cards");
+        pruefe(Anzahl(t, -1) <= kSpieler * kHandKarten, "more cards out of play than were exchanged");
+        if (klick.knopf == 3 && an)
+            pruefe(Anzahl(t, -1) == 0 && Anzahl(t, 0) == kKarten - kSpieler * kHandKarten,
+                   "the deal left cards out of play");
+
+        // Points: from "Clear Kapital" on, the points and the pot hold 4000
+        // less the lost remainders while a hand is bet, the points alone
+        // between hands; a payout loses less than one point per winner.
+        if (phase == kStart) {
+            pruefe(Kapitalsumme(t) == 0 && Pott(t) == 0, "points before Clear Kapital");
+        } else if (phase == kSetzen) {
+            pruefe(Kapitalsumme(t) + static_cast<std::uint32_t>(Pott(t)) == 4000u - verloren,
+                   "points and pot do not hold 4000 less the lost remainders");
+        } else {
+            if (vorher.An[7] && an && (klick.knopf == 7 || klick.knopf == 8 || klick.knopf == 9)) {
+                // The pot is split among at most the seats in the hand.
+                const auto imSpiel = static_cast<std::int32_t>(std::count(t.ImSpiel.begin() + 1, t.ImSpiel.end(), true));
+                const auto rest = static_cast<std::int32_t>(4000u - verloren - Kapitalsumme(t));
+                pruefe(rest >= 0 && rest < imSpiel, "the payout lost more than the split's remainder");
+                verloren += static_cast<std::uint32_t>(rest);
+            }
+            pruefe(Kapitalsumme(t) == 4000u - verloren, "the points between hands do not hold 4000 less the lost remainders");
+        }
+
+        // The high scores: five, descending, changed only at a hand's end,
+        // and then only by the pot of that hand.
+        pruefe(std::is_sorted(t.HighScore.begin() + 1, t.HighScore.end(), std::greater<>()),
+               "the high scores are not in descending order");
+        const bool handZuEnde = vorher.An[7] && phase == kBereit;
+        if (!handZuEnde && klick.knopf != 12) {
+            pruefe(t.HighScore == vorher.HighScore, "the high scores changed within a hand");
+        } else if (handZuEnde) {
+            // The five largest of the old scores and the pot.
+            std::array<std::int32_t, kPlaetze + 1> alle{};
+            std::copy(vorher.HighScore.begin() + 1, vorher.HighScore.end(), alle.begin());
+            alle[kPlaetze] = Pott(t);
+            std::sort(alle.begin(), alle.end(), std::greater<>());
+            pruefe(std::equal(alle.begin(), alle.begin() + kPlaetze, t.HighScore.begin() + 1),
+                   "the high scores are not the five largest of the old ones and the pot");
+        }
+
+        // A seat out stays out until the next "alle fertig".
+        if (!(klick.knopf == 11 && an)) {
+            for (int sitz = 1; sitz <= kSpieler; ++sitz)
+                pruefe(vorher.ImSpiel[sitz] || !t.ImSpiel[sitz], "a seat out of the hand came back into it");
+        }
+        if (phase == kSetzen)
+            pruefe(IstSitz(t.AktuellerSpieler) && t.ImSpiel[t.AktuellerSpieler], "the seat to act is not in the hand");
+
+        // What the window shows: ranks or hidden, elements 0 unused.
+        for (int position = 1; position <= kHandKarten; ++position)
+            pruefe(t.Gezeigt[position] <= kWerte, "a card field shows no rank");
+        pruefe(t.Kapital[0] == 0 && t.Einsatz[0] == 0 && t.HighScore[0] == 0 && t.Kartenbesitzer[0] == 0 &&
+                   !t.ImSpiel[0] && !t.An[0] && t.Gezeigt[0] == 0,
+               "an element 0 was used");
+    }
+    return klicks;
+}
+
+} // namespace kartentisch::play

@@ -1,0 +1,14 @@
+// Random play on the card table's rules: the input read as clicks.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace kartentisch::play {
+
+// Plays the clicks the input names on a table at program start, checking
+// the invariants after each; aborts at the first that breaks. Returns the
+// number of clicks made.
+std::size_t Run(const std::uint8_t* data, std::size_t size);
+
+} // namespace kartentisch::play
