@@ -1,5 +1,6 @@
 #include "kartenprobe/window.h"
 
+#include "common/announce.h"
 #include "common/binding.h"
 #include "common/start.h"
 #include "common/texts.h"
@@ -69,37 +70,52 @@ void TForm1::ZeigeZustand()
 #endif
 }
 
+void TForm1::Sage(Zug zug, const Zustand& vorher)
+{
+    common::Announce(*this, QString::fromStdString(AnsageNach(zug, vorher, zustand_)));
+}
+
 void TForm1::Button1Click(QObject*)
 {
+    const Zustand vorher = zustand_;
     // A text that does not convert throws here, before anything is stored.
     kartenprobe::Button1Click(zustand_, common::TypedByte(*ui->Edit6));
     ZeigeZustand();
+    Sage(Zug::SpielerNummer, vorher);
 }
 
 void TForm1::Button3Click(QObject*)
 {
+    const Zustand vorher = zustand_;
     kartenprobe::Button3Click(zustand_, uhr_());
     ZeigeZustand();
+    Sage(Zug::NeueKarten, vorher);
 }
 
 void TForm1::Button4Click(QObject*)
 {
+    const Zustand vorher = zustand_;
     kartenprobe::Button4Click(zustand_);
     ZeigeZustand();
+    Sage(Zug::Verstecke, vorher);
 }
 
 #if KARTENPROBE_MIT_BEWERTUNG
 
 void TForm1::Button5Click(QObject*)
 {
+    const Zustand vorher = zustand_;
     kartenprobe::Button5Click(zustand_);
     ZeigeZustand();
+    Sage(Zug::Sieger, vorher);
 }
 
 void TForm1::Button6Click(QObject*)
 {
+    const Zustand vorher = zustand_;
     kartenprobe::Button6Click(zustand_);
     ZeigeZustand();
+    Sage(Zug::Bewerte, vorher);
 }
 
 #endif

@@ -4,6 +4,7 @@
 // calls the operation of rules.h and shows the state.
 #pragma once
 
+#include "kartenprobe/announcements.h"
 #include "kartenprobe/rules.h"
 
 #include "common/runtime.h"
@@ -41,6 +42,8 @@ private:
 
     // Writes the fields the last click wrote from the state.
     void ZeigeZustand();
+    // Says what `zug` changed since `vorher`.
+    void Sage(Zug zug, const Zustand& vorher);
     QLineEdit* Kartenfeld(int position) const;
 
     std::unique_ptr<Ui::TForm1> ui;

@@ -2,6 +2,7 @@
 
 #include "ui_window.h"
 
+#include "common/announce.h"
 #include "common/binding.h"
 #include "common/start.h"
 #include "common/texts.h"
@@ -52,53 +53,74 @@ void TForm1::ZeigeZustand()
     }
 }
 
+void TForm1::Sage(Zug zug, const Listenzustand& vorher)
+{
+    common::Announce(*this, QString::fromStdString(AnsageNach(zug, vorher, zustand_)));
+}
+
 void TForm1::Button1Click(QObject*)
 {
+    const Listenzustand vorher = zustand_;
     zahlenliste::Button1Click(zustand_);
     ZeigeZustand();
+    Sage(Zug::Random, vorher);
 }
 
 void TForm1::Button2Click(QObject*)
 {
+    const Listenzustand vorher = zustand_;
     // A text that does not convert ends the click with the entries stored so far.
     zahlenliste::Button2Click(zustand_, [this](int i) { return common::TypedInteger(*Feld(i)); });
     ZeigeZustand();
+    Sage(Zug::Ok, vorher);
 }
 
 void TForm1::Button4Click(QObject*)
 {
+    const Listenzustand vorher = zustand_;
     zahlenliste::Button4Click(zustand_);
     ZeigeZustand();
+    Sage(Zug::Maximum, vorher);
 }
 
 void TForm1::Button6Click(QObject*)
 {
+    const Listenzustand vorher = zustand_;
     zahlenliste::Button6Click(zustand_);
     ZeigeZustand();
+    Sage(Zug::GeradeZahlen, vorher);
 }
 
 void TForm1::Button3Click(QObject*)
 {
+    const Listenzustand vorher = zustand_;
     zahlenliste::Button3Click(zustand_);
     ZeigeZustand();
+    Sage(Zug::Mittelwert, vorher);
 }
 
 void TForm1::Button5Click(QObject*)
 {
+    const Listenzustand vorher = zustand_;
     zahlenliste::Button5Click(zustand_);
     ZeigeZustand();
+    Sage(Zug::Minimum, vorher);
 }
 
 void TForm1::Button7Click(QObject*)
 {
+    const Listenzustand vorher = zustand_;
     zahlenliste::Button7Click(zustand_);
     ZeigeZustand();
+    Sage(Zug::Vierzehn, vorher);
 }
 
 void TForm1::Button8Click(QObject*)
 {
+    const Listenzustand vorher = zustand_;
     zahlenliste::Button8Click(zustand_);
     ZeigeZustand();
+    Sage(Zug::Sort, vorher);
 }
 
 } // namespace zahlenliste

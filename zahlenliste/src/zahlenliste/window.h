@@ -4,6 +4,7 @@
 // calls the operation of rules.h and shows the state.
 #pragma once
 
+#include "zahlenliste/announcements.h"
 #include "zahlenliste/rules.h"
 
 #include <QObject>
@@ -43,6 +44,8 @@ private:
 
     // Writes the fields the last click wrote from the state.
     void ZeigeZustand();
+    // Says what `zug` changed since `vorher`.
+    void Sage(Zug zug, const Listenzustand& vorher);
     QLineEdit* Feld(int edit) const;
 
     std::unique_ptr<Ui::TForm1> ui;

@@ -1,0 +1,98 @@
+#include "kartenprobe/announcements.h"
+
+#include <QTest>
+
+using namespace kartenprobe;
+
+Q_DECLARE_METATYPE(kartenprobe::Zustand)
+Q_DECLARE_METATYPE(kartenprobe::Zug)
+
+namespace {
+
+// Players 1 and 4 hold a pair of tens, 2 and 3 less.
+Zustand Gegeben()
+{
+    Zustand z;
+    const std::array<std::array<int, 5>, kSpieler + 1> haende{{{}, {10, 10, 3, 2, 1}, {4, 4, 3, 2, 1},
+                                                               {9, 8, 7, 6, 5}, {10, 10, 5, 6, 7}}};
+    for (int spieler = 1; spieler <= kSpieler; ++spieler)
+        for (const int wert : haende[spieler])
+            ++z.Hand[spieler][wert];
+    return z;
+}
+
+} // namespace
+
+class AnsagenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void table();
+    void said_data();
+    void said();
+};
+
+void AnsagenTest::table()
+{
+    QStringList knoepfe;
+    for (std::size_t i = 0; i < kAnsagen.size(); ++i) {
+        QCOMPARE(static_cast<std::size_t>(kAnsagen[i].zug), i);
+        knoepfe << QString::fromUtf8(kAnsagen[i].knopf);
+    }
+    QStringList erwartet{"Spieler Nummer", "Neue Karten", "Verstecke"};
+#if KARTENPROBE_MIT_BEWERTUNG
+    erwartet << "Sieger?" << "Bewerte";
+#endif
+    QCOMPARE(knoepfe, erwartet);
+}
+
+void AnsagenTest::said_data()
+{
+    QTest::addColumn<Zug>("zug");
+    QTest::addColumn<Zustand>("vorher");
+    QTest::addColumn<Zustand>("nachher");
+    QTest::addColumn<QString>("text");
+    const Zustand gegeben = Gegeben();
+
+    // The ranks in ascending order, as the card fields show them.
+    Zustand gezeigt = gegeben;
+    Button1Click(gezeigt, 4);
+    QTest::newRow("Spieler Nummer") << Zug::SpielerNummer << gegeben << gezeigt << "Spieler 4: 5, 6, 7, 10, 10.";
+    Zustand niemand = gezeigt;
+    Button1Click(niemand, 9);
+    QTest::newRow("Spieler Nummer, no player") << Zug::SpielerNummer << gezeigt << niemand << "Nummer 9: keine Karten.";
+    Zustand neu = gezeigt;
+    Button3Click(neu, 45296789);
+    QTest::newRow("Neue Karten") << Zug::NeueKarten << gezeigt << neu << "Neue Karten gegeben.";
+    Zustand versteckt = gezeigt;
+    Button4Click(versteckt);
+    QTest::newRow("Verstecke") << Zug::Verstecke << gezeigt << versteckt << "Karten versteckt.";
+#if KARTENPROBE_MIT_BEWERTUNG
+    Zustand sieger = gegeben;
+    Button5Click(sieger);
+    QTest::newRow("Sieger?") << Zug::Sieger << gegeben << sieger << "Sieger: Spieler 1 und Spieler 4.";
+    // Before a deal every hand is empty and every player wins.
+    Zustand leer;
+    Button5Click(leer);
+    QTest::newRow("Sieger?, no deal") << Zug::Sieger << Zustand{} << leer
+                                      << "Sieger: Spieler 1, Spieler 2, Spieler 3 und Spieler 4.";
+    Zustand bewertet = gezeigt;
+    Button6Click(bewertet);
+    QTest::newRow("Bewerte") << Zug::Bewerte << gezeigt << bewertet << "Bewertung 210.";
+    Zustand ohne = niemand;
+    Button6Click(ohne);
+    QTest::newRow("Bewerte, no player") << Zug::Bewerte << niemand << ohne << "";
+#endif
+}
+
+void AnsagenTest::said()
+{
+    QFETCH(Zug, zug);
+    QFETCH(Zustand, vorher);
+    QFETCH(Zustand, nachher);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(AnsageNach(zug, vorher, nachher)), text);
+}
+
+QTEST_APPLESS_MAIN(AnsagenTest)
+#include "tst_announcements.moc"

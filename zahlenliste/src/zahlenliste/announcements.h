@@ -1,0 +1,28 @@
+// What the number list says after each click, for a user who does not see
+// the screen: the result a button wrote where the focus is not, the numbers
+// "random" wrote, what "OK" read. Each text is a function of the state
+// before and after the click, plain C++.
+#pragma once
+
+#include "zahlenliste/rules.h"
+
+#include <array>
+#include <string>
+
+namespace zahlenliste {
+
+// The clicks, by the buttons' captions.
+enum class Zug { Random, Ok, Maximum, Mittelwert, Minimum, Vierzehn, GeradeZahlen, Sort };
+
+struct Ansage {
+    Zug zug;
+    const char* knopf; // the button's caption
+    std::string (*text)(const Listenzustand& vorher, const Listenzustand& nachher);
+};
+
+// The one table: every click and what is said after it.
+extern const std::array<Ansage, 8> kAnsagen;
+
+std::string AnsageNach(Zug zug, const Listenzustand& vorher, const Listenzustand& nachher);
+
+} // namespace zahlenliste
