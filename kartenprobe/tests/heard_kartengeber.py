@@ -1,0 +1,28 @@
+"""kartengeber by keyboard beside Orca: a deal, seat 2's cards, a points
+field's whole name, the cards hidden again.
+
+    with-orca python3 heard_kartengeber.py <kartengeber> [transcript file]"""
+
+import sys
+
+from orcaplay import run
+
+
+def button(name):
+    return "^%s Druckknopf" % name
+
+
+def play(p):
+    p.hear(r"^Form1 Rahmen", r"^Karte 1 Text")
+    p.press("Tab", 7).hear(button("Neue Karten"))
+    p.press("space").said("Neue Karten gegeben.")
+    p.press("shift+Tab").hear(r"^Spielernummer Text")
+    p.press("BackSpace").press("2")
+    p.press("shift+Tab").hear(button("Spieler Nummer"))
+    p.press("space").said("Spieler 2: 3, 5, 7, 9, 10.")
+    p.press("Tab", 4).hear(button("Verstecke"))
+    p.press("space").said("Karten versteckt.")
+    p.press("Tab", 5).hear(r"^Spieler 1 gesetzte Punktzahl Text")
+
+
+run(play, sys.argv[1], transcript=sys.argv[2] if len(sys.argv) > 2 else None, clock="12:34:56")

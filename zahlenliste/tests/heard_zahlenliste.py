@@ -1,0 +1,31 @@
+"""The number list by keyboard beside Orca: "random", "OK" and every result
+button, each result heard where the focus is not.
+
+    with-orca python3 heard_zahlenliste.py <zahlenliste> [transcript file]"""
+
+import sys
+
+from orcaplay import run
+
+
+def button(name):
+    return "^%s Druckknopf" % name
+
+
+def play(p):
+    p.hear(r"^Form1 Rahmen", r"^Zahl 1 Text")
+    p.press("Tab", 10).hear(button("random"))
+    p.press("space").said("Zufallszahlen: 0, 3, 86, 20, 27, 67, 31, 16, 37, 42.")
+    p.press("Tab").hear(button("OK"))
+    p.press("space").said("Gelesen: 0, 3, 86, 20, 27, 67, 31, 16, 37, 42.")
+    p.press("Tab", 7).hear(button("Maximum"))
+    # The mean with the C locale's point, as the test runs.
+    results = [("Maximum", "86, 67, 42"), ("Mittelwert", "32.9"), ("Minimum", "0"), (r"14 in Liste\?", "Nein"),
+               ("gerade Zahlen", "0, 86, 20, 16, 42"), ("sort", "0, 3, 16, 20, 27, 31, 37, 42, 67, 86")]
+    for index, (name, said) in enumerate(results):
+        if index > 0:
+            p.press("Tab").hear(button(name))
+        p.press("Return" if index % 2 else "space").said("%s: %s." % (name.replace("\\", ""), said))
+
+
+run(play, sys.argv[1], transcript=sys.argv[2] if len(sys.argv) > 2 else None)
