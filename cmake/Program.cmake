@@ -50,6 +50,14 @@ function(kt_add_program name)
     endif()
 
     add_library(${name}_rules STATIC ${folder}/rules.cpp ${folder}/rules.h ${announcements})
+    # GCC 12 at -O3 (Release) warns falsely that the copy inside an inlined
+    # std::string concatenation may overlap; the copy is the library's own
+    # and cannot overlap. Silenced for the announcements alone, which join
+    # strings throughout.
+    if(announcements AND CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+        set_source_files_properties(${folder}/announcements.cpp TARGET_DIRECTORY ${name}_rules
+                                    PROPERTIES COMPILE_OPTIONS -Wno-restrict)
+    endif()
     target_include_directories(${name}_rules PUBLIC ${src})
     target_compile_definitions(${name}_rules PUBLIC ${ARG_DEFINITIONS})
     target_link_libraries(${name}_rules PUBLIC common_runtime)
