@@ -114,6 +114,7 @@ function(kt_add_program name)
         add_executable(tst_${name}_firstwindow ${src}/main.cpp ${qrc}
                        ${PROJECT_SOURCE_DIR}/common/testing/firstwindow.cpp)
         target_link_libraries(tst_${name}_firstwindow PRIVATE ${name}_window)
+        target_compile_definitions(tst_${name}_firstwindow PRIVATE KT_PROGRAM="${name}")
         kt_add_program_test(tst_${name}_firstwindow tst_${name}_firstwindow
                             ${PROJECT_SOURCE_DIR}/common/testing/with-xvfb)
         foreach(test IN LISTS ARG_TESTS)

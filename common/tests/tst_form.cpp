@@ -14,7 +14,9 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -52,7 +54,6 @@ class FormTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { common::ApplyLook(); }
     void clickErrorShowsBoxAndWindowRunsOn();
     void realBoxIsPlainTextWithErrorIcon();
     void errorBoxIsHeard();
@@ -63,6 +64,8 @@ private slots:
     void toolkitSpeaksTheDesktopsLanguage();
     void fallbackFontFitsCaptions_data();
     void fallbackFontFitsCaptions();
+    void systemColours_data();
+    void systemColours();
 };
 
 void FormTest::clickErrorShowsBoxAndWindowRunsOn()
@@ -279,6 +282,51 @@ void FormTest::fallbackFontFitsCaptions()
     QPushButton button(caption);
     QVERIFY2(button.fontMetrics().horizontalAdvance(caption) <= width,
              qPrintable(QString::number(button.fontMetrics().horizontalAdvance(caption))));
+}
+
+void FormTest::systemColours_data()
+{
+    QTest::addColumn<QString>("background");
+    QTest::addColumn<QColor>("colour");
+    // The colours of the desktop below.
+    QTest::newRow("clBtnFace") << "clBtnFace" << QColor(0xc0, 0xc0, 0xc1);
+    QTest::newRow("clActiveBorder") << "clActiveBorder" << QColor(0xd4, 0xd0, 0xc9);
+    QTest::newRow("clWindowText") << "clWindowText" << QColor(0x00, 0x00, 0x81);
+}
+
+// On a desktop whose window, button, base and text colours all differ, a
+// form and a control are painted in the colour their layout names.
+void FormTest::systemColours()
+{
+    QFETCH(QString, background);
+    QFETCH(QColor, colour);
+    const QPalette before = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+    QPalette desktop;
+    desktop.setColor(QPalette::Window, QColor(0xd4, 0xd0, 0xc9));
+    desktop.setColor(QPalette::Button, QColor(0xc0, 0xc0, 0xc1));
+    desktop.setColor(QPalette::Base, QColor(0xff, 0xff, 0xfe));
+    desktop.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x81));
+    desktop.setColor(QPalette::Text, QColor(0x00, 0x80, 0x00));
+    desktop.setColor(QPalette::ButtonText, QColor(0x80, 0x00, 0x00));
+    QApplication::setPalette(desktop);
+
+    QWidget form;
+    form.resize(120, 60);
+    form.setProperty("framePosition", QPoint(0, 0));
+    form.setProperty("background", background);
+    auto* control = new QLabel(QString(), &form);
+    control->setObjectName(QStringLiteral("Label1"));
+    control->setGeometry(60, 10, 40, 40);
+    control->setProperty("background", background);
+    common::StartWindow(form);
+    for (const QWidget* widget : {static_cast<const QWidget*>(&form), static_cast<const QWidget*>(control)}) {
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            QCOMPARE(widget->palette().color(group, QPalette::Window), colour);
+    }
+    const QImage painted = form.grab().toImage();
+    QCOMPARE(painted.pixelColor(5, 5), colour);   // the form
+    QCOMPARE(painted.pixelColor(80, 30), colour); // the control
 }
 
 KT_TEST_MAIN(FormTest)
