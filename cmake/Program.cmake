@@ -27,6 +27,27 @@
 # property KT_PROGRAMS lists the programs.
 set(KT_ICON_SIZES 16 22 24 32 48 64 128 256)
 
+# kt_wrap_form(<target> <form.ui> <folder>)
+# Compiles the form into <folder>/ui_window.h, which <target> includes. A
+# build rule of its own, not AUTOUIC: the header is a declared output, so
+# one build after an edit of the form compiles what includes it (AUTOUIC
+# writes it while the build runs, after the compiling was planned).
+function(kt_wrap_form target form folder)
+    set(header ${folder}/ui_window.h)
+    add_custom_command(OUTPUT ${header}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+        COMMAND Qt6::uic -o ${header} ${form}
+        DEPENDS ${form} Qt6::uic
+        VERBATIM)
+    target_sources(${target} PRIVATE ${header})
+    target_include_directories(${target} PRIVATE ${folder})
+    set_source_files_properties(${header} PROPERTIES SKIP_AUTOGEN ON)
+    set_target_properties(${target} PROPERTIES AUTOUIC OFF)
+    # A build tree made before keeps AUTOUIC's header, on the include path
+    # ahead of this one.
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/include/ui_window.h)
+endfunction()
+
 function(kt_add_program name)
     cmake_parse_arguments(ARG "GAME" "FOLDER" "DEFINITIONS;TESTS" ${ARGN})
     if(NOT ARG_FOLDER)
@@ -52,6 +73,7 @@ function(kt_add_program name)
 
     add_library(${name}_window STATIC ${folder}/window.cpp ${folder}/window.h ${folder}/window.ui)
     target_link_libraries(${name}_window PUBLIC ${name}_rules common_form)
+    kt_wrap_form(${name}_window ${folder}/window.ui ${CMAKE_CURRENT_BINARY_DIR}/${name}_form)
 
     # The window icon, the PNGs of packaging/icons compiled in: an object
     # library, so that whatever links it registers the icon at start. rcc
