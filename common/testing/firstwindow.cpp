@@ -8,7 +8,10 @@
 //   - the window's font is the look's, 11 pixels high;
 //   - every label is exactly as wide and as high as its caption in the
 //     window's font;
-//   - no label's rectangle overlaps another control's.
+//   - no label's rectangle overlaps another control's;
+//   - at the layout's size the controls are the window's own; made half as
+//     large, the window scrolls its client, every control in its place on
+//     it and each one can be scrolled into view whole.
 #include "common/placement.h"
 
 #include <QApplication>
@@ -17,6 +20,7 @@
 #include <QImage>
 #include <QPalette>
 #include <QPixmap>
+#include <QScrollArea>
 #include <QLabel>
 #include <QtMath>
 #include <QTimer>
@@ -85,6 +89,28 @@ void CheckBackgrounds(QWidget& form)
     Check(checked > 0, QStringLiteral("the backgrounds of " KT_PROGRAM " are known"));
 }
 
+void CheckShrunk(QWidget& form)
+{
+    Check(&common::ClientOf(form) == &form, QStringLiteral("at the layout's size the controls are the window's own"));
+    QList<QPair<QWidget*, QRect>> places;
+    for (QWidget* control : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        places.append({control, control->geometry()});
+    const QSize layout = form.size();
+    form.resize(layout / 2);
+    QCoreApplication::processEvents();
+    auto* area = form.findChild<QScrollArea*>(QStringLiteral("ClientArea"));
+    Check(area && &common::ClientOf(form) != &form && common::ClientOf(form).size() == layout,
+          QStringLiteral("made half as large, the window scrolls a client of the layout's size"));
+    if (!area)
+        return;
+    for (const auto& [control, place] : places) {
+        area->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + 1, place.height() / 2 + 1);
+        const QRect shown(control->mapTo(area->viewport(), QPoint(0, 0)), control->size());
+        if (control->geometry() != place || !area->viewport()->rect().contains(shown))
+            Check(false, QStringLiteral("%1 cannot be scrolled into view in its place").arg(control->objectName()));
+    }
+}
+
 void CheckFirstWindow()
 {
     QWidget* form = ShownWindow();
@@ -118,6 +144,7 @@ void CheckFirstWindow()
                 Check(false, QStringLiteral("%1 overlaps %2").arg(label->objectName(), other->objectName()));
         }
     }
+    CheckShrunk(*form);
     std::printf("%d labels checked, %d failures\n", labels, failures);
     std::fflush(stdout);
     QCoreApplication::exit(failures);

@@ -3,6 +3,7 @@
 #include "common/errorbox.h"
 #include "common/binding.h"
 #include "common/start.h"
+#include "common/placement.h"
 #include "common/runtime.h"
 #include "formtest.h"
 
@@ -17,6 +18,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QTest>
 #include <QTimer>
 
@@ -56,6 +58,8 @@ class FormTest : public QObject {
 private slots:
     void clickErrorShowsBoxAndWindowRunsOn();
     void realBoxIsPlainTextWithErrorIcon();
+    void errorBoxIsCentredOnItsWindow();
+    void shrunkWindowScrolls();
     void errorBoxIsHeard();
     void startedFormIsAWindow();
     void enterPressesTheFocusedButton_data();
@@ -102,6 +106,68 @@ void FormTest::realBoxIsPlainTextWithErrorIcon()
     });
     common::ShowErrorBox(QStringLiteral("title"), QStringLiteral("<i>text</i>."));
     QCOMPARE(seen, QStringLiteral("title|<i>text</i>."));
+}
+
+// Far from the screen's middle, the box stands in the middle of its window.
+void FormTest::errorBoxIsCentredOnItsWindow()
+{
+    FailingForm form;
+    form.input = "x";
+    form.setGeometry(40, 60, 400, 300);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QPoint centre;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            centre = box->frameGeometry().center();
+            box->close();
+        }
+    });
+    QTest::mouseClick(form.button, Qt::LeftButton);
+    QVERIFY2((centre - QPoint(240, 210)).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
+}
+
+// Made smaller than its layout, the window scrolls its client: every
+// control keeps its place on it and can be scrolled into view whole, the
+// focus stays where it was. At the layout's size and larger the controls
+// are the form's own.
+void FormTest::shrunkWindowScrolls()
+{
+    QWidget form;
+    form.resize(300, 200);
+    form.setProperty("framePosition", QPoint(20, 20));
+    auto* first = new QLineEdit(&form);
+    first->setGeometry(10, 10, 80, 21);
+    auto* last = new QPushButton(QStringLiteral("Last"), &form);
+    last->setGeometry(210, 165, 80, 25);
+    common::StartWindow(form);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    last->setFocus();
+    form.resize(400, 260);
+    QCOMPARE(&common::ClientOf(form), &form);
+    form.resize(300, 200);
+    QCOMPARE(&common::ClientOf(form), &form);
+
+    form.resize(150, 90);
+    QWidget& client = common::ClientOf(form);
+    QVERIFY(&client != &form);
+    QCOMPARE(client.size(), QSize(300, 200));
+    QCOMPARE(last->parentWidget(), &client);
+    QCOMPARE(last->geometry(), QRect(210, 165, 80, 25));
+    QCOMPARE(first->geometry(), QRect(10, 10, 80, 21));
+    QVERIFY(last->isVisible() && first->isVisible());
+    QCOMPARE(QApplication::focusWidget(), last);
+    auto* area = form.findChild<QScrollArea*>(QStringLiteral("ClientArea"));
+    QVERIFY(area);
+    QCOMPARE(area->geometry(), form.rect());
+    for (QWidget* control : {static_cast<QWidget*>(last), static_cast<QWidget*>(first)}) {
+        const QRect place = control->geometry();
+        area->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + 1, place.height() / 2 + 1);
+        const QRect shown(control->mapTo(area->viewport(), QPoint(0, 0)), control->size());
+        QVERIFY2(area->viewport()->rect().contains(shown), qPrintable(control->metaObject()->className()));
+    }
 }
 
 namespace {
