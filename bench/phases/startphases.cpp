@@ -10,6 +10,7 @@
 #include "common/start.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QWindow>
@@ -25,7 +26,8 @@ qint64 last_ = 0;
 void Step(const char* name)
 {
     const qint64 now = clock_.nsecsElapsed();
-    std::printf("%s\t%.3f\n", name, double(now - last_) / 1e6);
+    // Not printf: the application has set the C locale's decimal separator.
+    std::printf("%s\t%s\n", name, QByteArray::number(double(now - last_) / 1e6, 'f', 3).constData());
     last_ = now;
 }
 
@@ -54,7 +56,7 @@ int main(int argc, char** argv)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QCoreApplication::processEvents();
     Step("exposed and painted");
-    std::printf("total\t%.3f\n", double(clock_.nsecsElapsed()) / 1e6);
+    std::printf("total\t%s\n", QByteArray::number(double(clock_.nsecsElapsed()) / 1e6, 'f', 3).constData());
     (void)argc;
     return 0;
 }
