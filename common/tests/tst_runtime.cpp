@@ -234,8 +234,9 @@ std::uint32_t UtcMilliseconds()
 
 } // namespace
 
-// The deal's clock reads UTC wherever the desktop is: under a zone fourteen
-// hours east of it, between two readings of the system's UTC clock.
+// The clock the programs' deals are seeded from reads UTC wherever the
+// desktop is: under a zone fourteen hours east of it, between two readings
+// of the system's UTC clock.
 void RuntimeTest::seedFromClockReadsUtc()
 {
     const bool hadZone = qEnvironmentVariableIsSet("TZ");
@@ -256,16 +257,16 @@ void RuntimeTest::seedFromClockReadsUtc()
     gmtime_r(&now, &utc);
     QVERIFY2(local.tm_hour != utc.tm_hour, "the zone fourteen hours east is not in effect");
 
-    SetTimeOfDayClock({});
     // Tried again where the readings straddle midnight.
     for (int attempt = 0; attempt < 3; ++attempt) {
         const std::uint32_t before = UtcMilliseconds();
-        SeedFromClock();
+        RandomGenerator generator;
+        SeedFromClock(generator, SystemTimeOfDay());
         const std::uint32_t after = UtcMilliseconds();
         if (before > after)
             continue;
-        QVERIFY2(before <= Generator().state && Generator().state <= after,
-                 qPrintable(QStringLiteral("%1 read between %2 and %3").arg(Generator().state).arg(before).arg(after)));
+        QVERIFY2(before <= generator.state && generator.state <= after,
+                 qPrintable(QStringLiteral("%1 read between %2 and %3").arg(generator.state).arg(before).arg(after)));
         return;
     }
     QFAIL("the clock straddled midnight three times");
