@@ -2,13 +2,13 @@
 # Runs the benchmarks from a build made with -DKT_BENCH=ON (./run bench does
 # both). Each part prints its table; the lines starting with "row" are the
 # figures for README.md.
-#   bench/bench.sh BUILD_DIR [start] [click] [paste] [rules] [soak]
+#   bench/bench.sh BUILD_DIR [start] [phases] [click] [paste] [rules] [soak]
 # KT_BENCH_PAIRS (start-up pairs, default 31), KT_BENCH_CYCLES (click cycles,
 # default per window) and KT_SOAK_CLICKS (default 1000000) shorten a run.
 set -euo pipefail
 dir=$1
 shift
-parts=${*:-start click paste rules soak}
+parts=${*:-start phases click paste rules soak}
 pairs=${KT_BENCH_PAIRS:-31}
 cycles=${KT_BENCH_CYCLES:+--cycles $KT_BENCH_CYCLES}
 soak_clicks=${KT_SOAK_CLICKS:-1000000}
@@ -35,11 +35,41 @@ echo "# $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, $(grep -m1 'model name
 for part in $parts; do
     case $part in
     start)
-        for desktop in plain GNOME; do
+        # Each program against the same-look baseline and the truly bare
+        # window, in turns; in C, in German (the toolkit's translations),
+        # and as on GNOME.
+        german=(--env LC_ALL=de_DE.UTF-8 --env LANG=de_DE.UTF-8 --env "LOCPATH=$dir/common/tests/locales")
+        for desktop in plain German GNOME; do
             options=(--pairs "$pairs")
+            [ "$desktop" = German ] && options+=(--label "plain X, de_DE.UTF-8" "${german[@]}")
             [ "$desktop" = GNOME ] && options+=(--label "as on GNOME" --env XDG_CURRENT_DESKTOP=GNOME)
             for pair in $programs; do
-                xvfb "$dir/bench/startbench" "${options[@]}" -- "$(program "${pair%%:*}")" -- "$dir/bench/baseline_${pair##*:}"
+                xvfb "$dir/bench/startbench" "${options[@]}" -- "$(program "${pair%%:*}")" \
+                    -- "$dir/bench/baseline_${pair##*:}" -- "$dir/bench/bare_${pair##*:}"
+            done
+        done
+        ;;
+    phases)
+        # The start's steps, medians over fresh processes, in C and German.
+        for language in C.UTF-8 de_DE.UTF-8; do
+            for pair in $programs; do
+                name=${pair%%:*}
+                echo "start steps, $name, $language, median of $pairs processes (ms)"
+                for _ in $(seq "$pairs"); do
+                    LC_ALL=$language LANG=$language LOCPATH="$dir/common/tests/locales" \
+                        xvfb "$dir/bench/startphases_$name"
+                done | awk -F '\t' '
+                    { if (!($1 in seen)) { seen[$1] = 1; order[++steps] = $1 } values[$1, ++count[$1]] = $2 }
+                    END {
+                        for (s = 1; s <= steps; ++s) {
+                            step = order[s]; n = count[step]
+                            for (i = 1; i <= n; ++i) sorted[i] = values[step, i]
+                            for (i = 2; i <= n; ++i) { v = sorted[i]; for (j = i - 1; j >= 1 && sorted[j] > v; --j) sorted[j + 1] = sorted[j]; sorted[j + 1] = v }
+                            median = n % 2 ? sorted[(n + 1) / 2] : (sorted[n / 2] + sorted[n / 2 + 1]) / 2
+                            printf "  %-32s %8.2f\n", step, median
+                            printf "phase\t%s\t%s\t%s\t%.2f\n", "'"$name"'", "'"$language"'", step, median
+                        }
+                    }'
             done
         done
         ;;
@@ -64,7 +94,7 @@ for part in $parts; do
         done
         ;;
     *)
-        echo "unknown part $part (start, click, paste, rules, soak)" >&2
+        echo "unknown part $part (start, phases, click, paste, rules, soak)" >&2
         exit 2
         ;;
     esac

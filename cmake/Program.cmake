@@ -31,6 +31,27 @@
 # property KT_PROGRAMS lists the programs.
 set(KT_ICON_SIZES 16 22 24 32 48 64 128 256)
 
+# kt_wrap_form(<target> <form.ui> <folder>)
+# Compiles the form into <folder>/ui_window.h, which <target> includes. A
+# build rule of its own, not AUTOUIC: the header is a declared output, so
+# one build after an edit of the form compiles what includes it (AUTOUIC
+# writes it while the build runs, after the compiling was planned).
+function(kt_wrap_form target form folder)
+    set(header ${folder}/ui_window.h)
+    add_custom_command(OUTPUT ${header}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+        COMMAND Qt6::uic -o ${header} ${form}
+        DEPENDS ${form} Qt6::uic
+        VERBATIM)
+    target_sources(${target} PRIVATE ${header})
+    target_include_directories(${target} PRIVATE ${folder})
+    set_source_files_properties(${header} PROPERTIES SKIP_AUTOGEN ON)
+    set_target_properties(${target} PROPERTIES AUTOUIC OFF)
+    # A build tree made before keeps AUTOUIC's header, on the include path
+    # ahead of this one.
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/include/ui_window.h)
+endfunction()
+
 function(kt_add_program name)
     cmake_parse_arguments(ARG "GAME" "FOLDER" "DEFINITIONS;TESTS" ${ARGN})
     if(NOT ARG_FOLDER)
@@ -71,11 +92,45 @@ function(kt_add_program name)
 
     add_library(${name}_window STATIC ${folder}/window.cpp ${folder}/window.h ${folder}/window.ui)
     target_link_libraries(${name}_window PUBLIC ${name}_rules common_form)
+    kt_wrap_form(${name}_window ${folder}/window.ui ${CMAKE_CURRENT_BINARY_DIR}/${name}_form)
 
-    # The window icon, the PNGs of packaging/icons compiled in: an object
-    # library, so that whatever links it registers the icon at start. rcc
-    # stores each file's time; the build's fixed time stands for it. Others
-    # (tests, docs, benchmarks) find it as the program's KT_ICON_RESOURCE.
+    # The window icon, compiled in: an object library, so that whatever links
+    # it registers the icon at start. Others (tests, docs, benchmarks) find
+    # it as the program's KT_ICON_RESOURCE. It holds the PNGs of
+    # packaging/icons as they are (":/icon/<size>.png") and, uncompressed,
+    # their pixels as the start gives them to the windows
+    # (":/icon/<size>.argb", made at build time by packaging/icons/pixels.cpp),
+    # so that the start decodes nothing. rcc stores each file's time; the
+    # build's fixed time stands for it.
+    if(NOT TARGET kt_icon_pixels)
+        add_executable(kt_icon_pixels ${PROJECT_SOURCE_DIR}/packaging/icons/pixels.cpp)
+        target_link_libraries(kt_icon_pixels PRIVATE Qt6::Gui)
+        set_target_properties(kt_icon_pixels PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+    endif()
+    set(pixels_dir ${CMAKE_CURRENT_BINARY_DIR}/${name}_pixels)
+    set(pixels_qrc ${pixels_dir}/pixels.qrc)
+    set(pixels "")
+    set(entries "")
+    foreach(size IN LISTS KT_ICON_SIZES)
+        set(png ${PROJECT_SOURCE_DIR}/packaging/icons/${size}x${size}/${name}.png)
+        add_custom_command(OUTPUT ${pixels_dir}/${size}.argb
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${pixels_dir}
+            # A tool of the build: what the toolkit keeps until exit is no leak of ours.
+            COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:kt_icon_pixels>
+                    ${png} ${pixels_dir}/${size}.argb
+            DEPENDS ${png} kt_icon_pixels
+            VERBATIM)
+        list(APPEND pixels ${pixels_dir}/${size}.argb)
+        string(APPEND entries "        <file alias=\"${size}.argb\">${size}.argb</file>\n")
+    endforeach()
+    file(CONFIGURE OUTPUT ${pixels_qrc} CONTENT
+         "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n    <qresource prefix=\"/icon\">\n${entries}    </qresource>\n</RCC>\n")
+    set(pixels_source ${pixels_dir}/qrc_pixels.cpp)
+    add_custom_command(OUTPUT ${pixels_source}
+        COMMAND ${CMAKE_COMMAND} -E env QT_RCC_SOURCE_DATE_OVERRIDE=${KT_SOURCE_DATE_EPOCH}
+                $<TARGET_FILE:Qt6::rcc> --no-compress --name ${name}_pixels --output ${pixels_source} ${pixels_qrc}
+        DEPENDS ${pixels_qrc} ${pixels} Qt6::rcc
+        VERBATIM)
     set(qrc ${CMAKE_CURRENT_BINARY_DIR}/${name}_icon.qrc)
     set(files "")
     set(pngs "")
@@ -92,7 +147,7 @@ function(kt_add_program name)
                 $<TARGET_FILE:Qt6::rcc> --name ${name}_icon --output ${icon_source} ${qrc}
         DEPENDS ${qrc} ${pngs} Qt6::rcc
         VERBATIM)
-    add_library(${name}_icon OBJECT ${icon_source})
+    add_library(${name}_icon OBJECT ${icon_source} ${pixels_source})
     target_link_libraries(${name}_icon PRIVATE Qt6::Core)
     set_target_properties(${name}_icon PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
 
@@ -133,9 +188,9 @@ function(kt_add_program name)
         endif()
         kt_add_start_failures_test(${name})
         # The program's own main with a check of its first window.
-        add_executable(tst_${name}_firstwindow ${src}/main.cpp ${qrc}
-                       ${PROJECT_SOURCE_DIR}/common/testing/firstwindow.cpp)
-        target_link_libraries(tst_${name}_firstwindow PRIVATE ${name}_window)
+        add_executable(tst_${name}_firstwindow ${src}/main.cpp ${PROJECT_SOURCE_DIR}/common/testing/firstwindow.cpp)
+        target_link_libraries(tst_${name}_firstwindow PRIVATE ${name}_window ${name}_icon)
+        target_compile_definitions(tst_${name}_firstwindow PRIVATE KT_PROGRAM="${name}")
         kt_add_program_test(tst_${name}_firstwindow tst_${name}_firstwindow
                             ${PROJECT_SOURCE_DIR}/common/testing/with-xvfb)
         foreach(test IN LISTS ARG_TESTS)

@@ -23,11 +23,12 @@ function(kt_add_test name)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 600)
 endfunction()
 
-# kt_add_program_test(<name> <program target> <script>)
-# Runs a script of cmake/ on the real executable; the shell scripts start
-# it themselves (smoke.sh under an Xvfb of its own).
+# kt_add_program_test(<name> <program target> <script> [<argument>...])
+# Runs a script of cmake/ on the real executable, with the arguments after
+# it; the shell scripts start it themselves (smoke.sh under an Xvfb of its
+# own).
 function(kt_add_program_test name target command)
-    add_test(NAME ${name} COMMAND ${command} $<TARGET_FILE:${target}>)
+    add_test(NAME ${name} COMMAND ${command} $<TARGET_FILE:${target}> ${ARGN})
     set(env "LC_ALL=C.UTF-8")
     if(KT_SANITIZE)
         list(APPEND env "ASAN_OPTIONS=detect_leaks=0")
@@ -36,10 +37,12 @@ function(kt_add_program_test name target command)
 endfunction()
 
 # kt_add_smoke_test(<program target>)
-# Starts the real executable under an Xvfb of its own and waits for its window.
+# Starts the real executable under an Xvfb of its own, waits for its window
+# and uses it as smoke.sh says.
 function(kt_add_smoke_test target)
     kt_add_program_test(smoke_${target} ${target}
-        "${PROJECT_SOURCE_DIR}/common/testing/with-xvfb;${PROJECT_SOURCE_DIR}/cmake/smoke.sh")
+        "${PROJECT_SOURCE_DIR}/common/testing/with-xvfb;${PROJECT_SOURCE_DIR}/cmake/smoke.sh"
+        $<TARGET_FILE:closebox>)
 endfunction()
 
 # kt_add_no_display_test(<program target>)

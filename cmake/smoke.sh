@@ -1,43 +1,110 @@
 #!/usr/bin/env bash
-# Starts a program (under the display it is given) and waits for its window
-# "Form1" to be mapped; then starts it again with options the toolkit would
-# act on, which must leave the window where and as it was.
-# Exit 0 when both windows appear alike, 1 otherwise.
-#   common/testing/with-xvfb cmake/smoke.sh <program>
+# The real executable as a user meets it, under the display it is given:
+#   - its window "Form1" is mapped with the program's icon (_NET_WM_ICON);
+#   - the close box ends it with status 0;
+#   - started again with options the toolkit would act on, the window is
+#     where and as it was;
+#   - what only this program does: kartentisch ends with status 0 on "Exit";
+#     kartenrichter names the winners ("Sieger?") and scores the viewed hand
+#     ("Bewerte"), kartengeber leaves both fields as they are.
+# Exit 0 when all holds, 1 otherwise.
+#   common/testing/with-xvfb cmake/smoke.sh <program> <closebox>
 set -u
 program=$1
+closebox=$2
+name=$(basename "$program")
 program_pid=""
 trap '[ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null; wait 2>/dev/null' EXIT
 
-# Sets `shown` to the window's place and size once it is mapped.
+fail() {
+    echo "$name: $*"
+    exit 1
+}
+
+# Starts the program; sets `window` to its window's id and `shown` to its
+# place and size once it is mapped.
 start() {
     "$program" "$@" >/dev/null &
     program_pid=$!
-    for _ in $(seq 200); do
-        if xwininfo -root -tree 2>/dev/null | grep -q '"Form1"'; then
-            shown=$(xwininfo -name Form1 2>/dev/null | grep -E 'Absolute|Width|Height' | tr -s ' ' | tr '\n' ' ')
+    for _ in $(seq 300); do
+        info=$(xwininfo -name Form1 2>/dev/null) && {
+            window=$(sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p' <<<"$info")
+            shown=$(grep -E 'Absolute|Width|Height' <<<"$info" | tr -s ' ' | tr '\n' ' ')
             return 0
-        fi
-        kill -0 "$program_pid" 2>/dev/null || { echo "program ended before its window appeared"; return 1; }
+        }
+        kill -0 "$program_pid" 2>/dev/null || fail "ended before its window appeared"
         sleep 0.1
     done
-    echo "no window within 20 seconds"
+    fail "no window within 30 seconds"
+}
+
+# Waits for the program to end by itself and checks its status.
+ends_with_0() {
+    for _ in $(seq 300); do
+        if ! kill -0 "$program_pid" 2>/dev/null; then
+            wait "$program_pid"
+            local status=$?
+            program_pid=""
+            [ "$status" -eq 0 ] || fail "$1 ended it with status $status"
+            echo "$1 ends the program with status 0"
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "still running 30 seconds after $1"
+}
+
+# A left click at x, y of the window's client.
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+
+# The text of the field at x, y, as a user copies it: clicked, all selected,
+# copied to the clipboard. Retried until it is `expected`, for at most 10
+# seconds; prints what it read last.
+field_is() {
+    local x=$1 y=$2 expected=$3 text=""
+    for _ in $(seq 50); do
+        click "$x" "$y"
+        xdotool windowfocus "$window" key ctrl+a ctrl+c
+        text=$(xclip -o -selection clipboard 2>/dev/null; echo .)
+        text=${text%.}
+        [ "$text" = "$expected" ] && return 0
+        sleep 0.2
+    done
+    echo "$name: the field at $x,$y shows '$text', expected '$expected'"
     return 1
 }
 
-stop() {
-    kill "$program_pid" 2>/dev/null
-    wait "$program_pid" 2>/dev/null
-    program_pid=""
-}
-
-shown=""
-start || exit 1
+start
 plain=$shown
 echo "window appeared: $plain"
-stop
-start -reverse -qwindowgeometry 200x200+0+0 || exit 1
-optioned=$shown
-stop
-[ "$optioned" = "$plain" ] || { echo "with options the window is: $optioned"; exit 1; }
+icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+for size in 16 22 24 32 48 64 128; do
+    grep -q "Icon ($size x $size)" <<<"$icons" || fail "the window's icon has no $size x $size image: $icons"
+done
+echo "the window carries its icon: $icons"
+"$closebox" "$window" || fail "the window takes no close box"
+ends_with_0 "the close box"
+
+start -reverse -qwindowgeometry 200x200+0+0
+[ "$shown" = "$plain" ] || fail "with options the window is: $shown"
 echo "the toolkit's options change nothing"
+
+# Places from the layout tables: button centres and fields' insides.
+case $name in
+kartentisch)
+    click 572 532 # "Exit"
+    ends_with_0 '"Exit"'
+    exit 0
+    ;;
+kartenrichter | kartengeber)
+    if [ "$name" = kartenrichter ]; then winners="1   2   3   4   " score=10; else winners=0 score=0; fi
+    click 84 324 # "Sieger?": before the first deal every hand is alike
+    field_is 192 322 "$winners" || exit 1 # Edit7
+    click 84 244 # "Spieler Nummer", player 1
+    click 84 364 # "Bewerte"
+    field_is 192 362 "$score" || exit 1 # Edit8
+    echo "\"Sieger?\" writes '$winners', \"Bewerte\" '$score'"
+    ;;
+esac
+"$closebox" "$window" || fail "the window takes no close box"
+ends_with_0 "the close box"

@@ -5,7 +5,9 @@
 //   baseline_<window> [--writes BUTTON=EDIT,EDIT,...]...
 //
 // One executable per window, each compiled with its program's form and with
-// the program's window icon compiled in as the program has it.
+// the program's window icon compiled in as the program has it. Compiled with
+// KT_BARE_WINDOW (bare_<window>) it is the truly bare window: the toolkit's
+// default font, no icon, labels as the form sizes them.
 //
 // With --writes every control is enabled, and a click on a button named
 // there (by object name) rewrites the listed edit fields with new numbers
@@ -61,6 +63,7 @@ int main(int argc, char** argv)
     }
 
     QApplication application(argc, argv);
+#ifndef KT_BARE_WINDOW
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);
     QApplication::setFont(font);
@@ -72,13 +75,16 @@ int main(int argc, char** argv)
     }
     if (!icon.isNull())
         QApplication::setWindowIcon(icon);
+#endif
 
     // The form sizes the client and carries the frame's place.
     QWidget window;
     KT_FORM_NAMESPACE::Ui::TForm1 ui;
     ui.setupUi(&window);
+#ifndef KT_BARE_WINDOW
     for (QLabel* label : window.findChildren<QLabel*>())
         label->resize(label->sizeHint()); // labels size to their text, uncut
+#endif
     if (clickable) {
         for (QWidget* control : window.findChildren<QWidget*>())
             control->setEnabled(true);

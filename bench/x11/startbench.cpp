@@ -1,13 +1,13 @@
-// Start-up benchmark: a program against its baseline, started in turns
-// (A B A B ...) on the X server DISPLAY names, one that nothing else draws on
-// (bench.sh runs it under common/testing/with-xvfb). Each run is timed from
-// the exec to the end of the first flush of the top-level window, as the
-// server's damage reports show it; then the window is closed and the
-// kernel's figures for the process (CPU time, peak resident memory) are
-// taken.
+// Start-up benchmark: a program against its baselines, started in turns
+// (A B C A B C ...) on the X server DISPLAY names, one that nothing else
+// draws on (bench.sh runs it under common/testing/with-xvfb). Each run is
+// timed from the exec to the end of the first flush of the top-level
+// window, as the server's damage reports show it; then the window is closed
+// and the kernel's figures for the process (CPU time, peak resident memory)
+// are taken. The program is compared with each baseline, round by round.
 //
 //   startbench [--pairs N] [--warmup N] [--env NAME=VALUE]... [--label TEXT]
-//              -- PROGRAM [ARGS...] -- BASELINE [ARGS...]
+//              -- PROGRAM [ARGS...] -- BASELINE [ARGS...] [-- BASELINE [ARGS...]]...
 #include "stats.h"
 #include "xsession.h"
 
@@ -53,7 +53,7 @@ Run Once(Session& session, const std::vector<std::string>& command, const std::v
 void Usage_()
 {
     std::fprintf(stderr, "usage: startbench [--pairs N] [--warmup N] [--env NAME=VALUE]... [--label TEXT] "
-                         "-- PROGRAM [ARGS...] -- BASELINE [ARGS...]\n");
+                         "-- PROGRAM [ARGS...] -- BASELINE [ARGS...] [-- BASELINE [ARGS...]]...\n");
     std::exit(2);
 }
 
@@ -73,15 +73,13 @@ int main(int argc, char** argv)
     int warmup = 3;
     std::string label = "plain X server";
     std::vector<std::string> env;
-    std::vector<std::string> commands[2];
-    int part = -1;
+    std::vector<std::vector<std::string>> commands;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--") {
-            if (++part > 1)
-                Usage_();
-        } else if (part >= 0) {
-            commands[part].push_back(arg);
+            commands.emplace_back();
+        } else if (!commands.empty()) {
+            commands.back().push_back(arg);
         } else if (arg == "--pairs" && i + 1 < argc) {
             pairs = std::atoi(argv[++i]);
         } else if (arg == "--warmup" && i + 1 < argc) {
@@ -94,35 +92,25 @@ int main(int argc, char** argv)
             Usage_();
         }
     }
-    if (commands[0].empty() || commands[1].empty() || pairs < 1)
+    const std::size_t count = commands.size();
+    if (count < 2 || pairs < 1)
         Usage_();
+    for (const auto& command : commands)
+        if (command.empty())
+            Usage_();
 
     Session session(DisplayFrom());
 
-    std::vector<Run> runs[2];
+    std::vector<std::vector<Run>> runs(count);
     for (int i = 0; i < warmup + pairs; ++i) {
-        for (int which = 0; which < 2; ++which) {
+        for (std::size_t which = 0; which < count; ++which) {
             const Run run = Once(session, commands[which], env);
             if (i >= warmup)
                 runs[which].push_back(run);
         }
     }
 
-    std::vector<double> startRatio, cpuRatio, rssRatio;
-    int failed = 0, uncovered = 0;
-    for (int i = 0; i < pairs; ++i) {
-        const Run& a = runs[0][static_cast<std::size_t>(i)];
-        const Run& b = runs[1][static_cast<std::size_t>(i)];
-        if (!a.ok || !b.ok) {
-            ++failed;
-            continue;
-        }
-        uncovered += (a.covered ? 0 : 1) + (b.covered ? 0 : 1);
-        startRatio.push_back(a.startMs / b.startMs);
-        cpuRatio.push_back(a.cpuMs / b.cpuMs);
-        rssRatio.push_back(a.rssMiB / b.rssMiB);
-    }
-    const auto column = [&](int which, double Run::*field) {
+    const auto column = [&](std::size_t which, double Run::*field) {
         std::vector<double> values;
         for (const Run& r : runs[which])
             if (r.ok)
@@ -135,7 +123,7 @@ int main(int argc, char** argv)
         std::printf(", %s", e.c_str());
     std::printf("\n");
     std::printf("  %-34s %12s %12s %12s\n", "", "to painted", "CPU", "peak RSS");
-    for (int which = 0; which < 2; ++which) {
+    for (std::size_t which = 0; which < count; ++which) {
         std::printf("  %-34s %9.1f ms %9.1f ms %8.1f MiB\n", Name(commands[which]).c_str(),
                     Median(column(which, &Run::startMs)), Median(column(which, &Run::cpuMs)),
                     Median(column(which, &Run::rssMiB)));
@@ -146,17 +134,36 @@ int main(int argc, char** argv)
         std::snprintf(text, sizeof text, "%.3f [%.3f, %.3f]", Median(r), low, high);
         return std::string(text);
     };
-    std::printf("  %-34s %s\n", "ratio, start-up (95% interval)", ratio(startRatio).c_str());
-    std::printf("  %-34s %s\n", "ratio, CPU", ratio(cpuRatio).c_str());
-    std::printf("  %-34s %s\n", "ratio, peak RSS", ratio(rssRatio).c_str());
-    if (failed)
-        std::printf("  %d pairs left out: a program did not end cleanly\n", failed);
-    if (uncovered)
-        std::printf("  %d runs whose first flush did not cover the whole window\n", uncovered);
-    // One line for the README table.
-    std::printf("row\t%s\t%s\t%.1f\t%.1f\t%s\t%.1f\t%.1f\t%s\t%s\n", label.c_str(), Name(commands[0]).c_str(),
-                Median(column(0, &Run::startMs)), Median(column(1, &Run::startMs)), ratio(startRatio).c_str(),
-                Median(column(0, &Run::rssMiB)), Median(column(1, &Run::rssMiB)), ratio(rssRatio).c_str(),
-                ratio(cpuRatio).c_str());
-    return failed == pairs ? 1 : 0;
+    int allFailed = 0;
+    for (std::size_t other = 1; other < count; ++other) {
+        std::vector<double> startRatio, cpuRatio, rssRatio;
+        int failed = 0, uncovered = 0;
+        for (std::size_t i = 0; i < static_cast<std::size_t>(pairs); ++i) {
+            const Run& a = runs[0][i];
+            const Run& b = runs[other][i];
+            if (!a.ok || !b.ok) {
+                ++failed;
+                continue;
+            }
+            uncovered += (a.covered ? 0 : 1) + (b.covered ? 0 : 1);
+            startRatio.push_back(a.startMs / b.startMs);
+            cpuRatio.push_back(a.cpuMs / b.cpuMs);
+            rssRatio.push_back(a.rssMiB / b.rssMiB);
+        }
+        allFailed += failed == pairs ? 1 : 0;
+        std::printf("  against %s\n", Name(commands[other]).c_str());
+        std::printf("  %-34s %s\n", "ratio, start-up (95% interval)", ratio(startRatio).c_str());
+        std::printf("  %-34s %s\n", "ratio, CPU", ratio(cpuRatio).c_str());
+        std::printf("  %-34s %s\n", "ratio, peak RSS", ratio(rssRatio).c_str());
+        if (failed)
+            std::printf("  %d pairs left out: a program did not end cleanly\n", failed);
+        if (uncovered)
+            std::printf("  %d runs whose first flush did not cover the whole window\n", uncovered);
+        // One line for the README table.
+        std::printf("row\t%s\t%s\t%s\t%.1f\t%.1f\t%s\t%.1f\t%.1f\t%s\t%s\n", label.c_str(),
+                    Name(commands[0]).c_str(), Name(commands[other]).c_str(), Median(column(0, &Run::startMs)),
+                    Median(column(other, &Run::startMs)), ratio(startRatio).c_str(), Median(column(0, &Run::rssMiB)),
+                    Median(column(other, &Run::rssMiB)), ratio(rssRatio).c_str(), ratio(cpuRatio).c_str());
+    }
+    return allFailed > 0 ? 1 : 0;
 }

@@ -34,6 +34,18 @@ ErrorBox& CurrentBox()
     return box;
 }
 
+// The program's window the box belongs to: the active one, else the one
+// shown.
+QWidget* OwnWindow()
+{
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && widget->windowType() == Qt::Window)
+            return widget;
+    return nullptr;
+}
+
 // The screen's area the box must stay inside: that of the active window's
 // screen, or the primary one.
 QRect AvailableArea()
@@ -161,8 +173,12 @@ void ShowScrollingBox(const QString& title, const QString& text, const QRect& ar
     const QRect inside = area.isEmpty() ? QRect(0, 0, 800, 600) : area.adjusted(16, 40, -16, -16);
     const QSize size = QSize(800, inside.height() * 3 / 4).boundedTo(inside.size());
     box.resize(size);
+    // Centred on its window, as far as the screen's area lets it.
     QRect placed(QPoint(), size);
-    placed.moveCenter(inside.center());
+    const QWidget* window = OwnWindow();
+    placed.moveCenter(window ? window->frameGeometry().center() : inside.center());
+    placed.moveLeft(std::clamp(placed.left(), inside.left(), std::max(inside.left(), inside.right() + 1 - size.width())));
+    placed.moveTop(std::clamp(placed.top(), inside.top(), std::max(inside.top(), inside.bottom() + 1 - size.height())));
     box.move(placed.topLeft());
     box.exec();
 }
@@ -174,7 +190,8 @@ void ShowModalBox(const QString& title, const QString& text)
         ShowScrollingBox(title, text, area);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
+    // Centred on its window, not on the screen.
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, OwnWindow());
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

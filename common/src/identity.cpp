@@ -6,9 +6,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QResource>
 #include <QSet>
 #include <QTranslator>
 
@@ -30,14 +30,17 @@ QString DesktopFileName(const QString& program)
 
 QIcon ProgramIcon()
 {
-    // Read as PNG by name: a reader left to guess the format loads every
-    // image-format plugin to ask it first.
+    // The pixels as they are kept, read in place: no image reader (whose
+    // first use reads the metadata of every image-format plugin) and no
+    // PNG decoding at start.
     QIcon icon;
     for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-        QImageReader reader(QStringLiteral(":/icon/%1.png").arg(size), "png");
-        reader.setAutoDetectImageFormat(false);
-        if (const QImage image = reader.read(); !image.isNull())
-            icon.addPixmap(QPixmap::fromImage(image));
+        const QResource pixels(QStringLiteral(":/icon/%1.argb").arg(size));
+        if (!pixels.isValid() || pixels.compressionAlgorithm() != QResource::NoCompression ||
+            pixels.size() != qint64(size) * size * 4)
+            continue;
+        const QImage image(pixels.data(), size, size, size * 4, QImage::Format_ARGB32_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
 }

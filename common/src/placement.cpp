@@ -1,6 +1,9 @@
 #include "common/placement.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
+#include <QResizeEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
@@ -34,8 +37,9 @@ private:
 
 // Moves the form's controls, in tab order, onto a client of the layout's
 // size that scrolls inside the form.
-void ScrollClient(QWidget& form)
+void ScrollClient(QWidget& form, QSize layout)
 {
+    QWidget* focus = form.focusWidget();
     QList<QWidget*> controls;
     for (QWidget* w = form.nextInFocusChain(); w && w != &form; w = w->nextInFocusChain())
         if (w->parentWidget() == &form)
@@ -46,7 +50,7 @@ void ScrollClient(QWidget& form)
 
     auto* client = new QWidget;
     client->setObjectName(QStringLiteral("Client"));
-    client->resize(form.size());
+    client->resize(layout);
     for (QWidget* control : controls) {
         const QRect geometry = control->geometry();
         const bool hidden = control->isHidden();
@@ -62,6 +66,10 @@ void ScrollClient(QWidget& form)
     area->setWidget(client);
     area->setGeometry(form.rect());
     new FillClient(form, *area);
+    if (form.isVisible())
+        area->show();
+    if (focus && focus != &form)
+        focus->setFocus();
 }
 
 // Of the screens whose available area holds a frame of the size, the one
@@ -85,6 +93,36 @@ QScreen* NearestHolding(QPoint position, QSize frame)
     return nearest;
 }
 
+// Gives the form a scrolling client once the user makes it smaller than its
+// layout; until then the controls stay the form's own. Held by the
+// application, not the form, whose children are its controls.
+class ScrollWhenShrunk : public QObject {
+public:
+    explicit ScrollWhenShrunk(QWidget& form) : QObject(QCoreApplication::instance()), form_(&form), layout_(form.size())
+    {
+        form.installEventFilter(this);
+        connect(&form, &QObject::destroyed, this, &QObject::deleteLater);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (form_ && watched == form_ && event->type() == QEvent::Resize) {
+            const QSize size = static_cast<QResizeEvent*>(event)->size();
+            if (size.width() < layout_.width() || size.height() < layout_.height()) {
+                form_->removeEventFilter(this);
+                ScrollClient(*form_, layout_);
+                form_ = nullptr;
+                deleteLater();
+            }
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> form_;
+    QSize layout_;
+};
+
 } // namespace
 
 void PlaceOnScreen(QWidget& form, QPoint framePosition)
@@ -99,6 +137,7 @@ void PlaceOnScreen(QWidget& form, QPoint framePosition)
     if (available.contains(frame)) {
         // move() on a top-level widget places its frame.
         form.move(framePosition);
+        new ScrollWhenShrunk(form);
         return;
     }
     QSize fitted = frame.size().boundedTo(available.size());
@@ -107,8 +146,10 @@ void PlaceOnScreen(QWidget& form, QPoint framePosition)
         const int bar = form.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &form);
         const QSize bars(fitted.height() < frame.height() ? bar : 0, fitted.width() < frame.width() ? bar : 0);
         fitted = (frame.size() + bars).boundedTo(available.size());
-        ScrollClient(form);
+        ScrollClient(form, form.size());
         form.resize(fitted.shrunkBy(kFrame));
+    } else {
+        new ScrollWhenShrunk(form);
     }
     form.move(std::clamp(framePosition.x(), available.left(), available.right() + 1 - fitted.width()),
               std::clamp(framePosition.y(), available.top(), available.bottom() + 1 - fitted.height()));

@@ -450,10 +450,12 @@ void CheckProgramIcon(const QString& program)
     const QList<QSize> sizes{{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
     const QIcon icon = common::ProgramIcon();
     QCOMPARE(icon.availableSizes(), sizes);
-    // The program's own drawing, not another program's.
+    // The program's own drawing, not another program's, pixel for pixel.
     for (const QSize& size : sizes) {
         const QString rendered = QStringLiteral(KT_SOURCE_DIR "/packaging/icons/%1x%1/%2.png").arg(size.width()).arg(program);
         QCOMPARE(QImage(QStringLiteral(":/icon/%1.png").arg(size.width())), QImage(rendered));
+        QCOMPARE(icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 QImage(rendered).convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
 
     common::ApplyDesktopIdentity();

@@ -1,16 +1,27 @@
-// Linked into a program's own main: once the event loop runs, with the first
-// window shown by the program's real start in a fresh process, checks its
-// labels, prints one line per check and ends the process with the number
-// of failed checks as its status.
+// Linked into a program's own main (KT_PROGRAM names it): on a desktop whose
+// window, button, base and text colours all differ, once the event loop
+// runs with the first window shown by the program's real start in a fresh
+// process, checks that window, prints one line per check and ends the
+// process with the number of failed checks as its status.
+//   - the window and the controls with a background of their own are
+//     painted in the colours their layout names;
 //   - the window's font is the look's, 11 pixels high;
 //   - every label is exactly as wide and as high as its caption in the
 //     window's font;
-//   - no label's rectangle overlaps another control's.
+//   - no label's rectangle overlaps another control's;
+//   - at the layout's size the controls are the window's own; made half as
+//     large, the window scrolls its client, every control in its place on
+//     it and each one can be scrolled into view whole.
+#include "common/announce.h"
 #include "common/placement.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QImage>
+#include <QPalette>
+#include <QPixmap>
+#include <QScrollArea>
 #include <QLabel>
 #include <QtMath>
 #include <QTimer>
@@ -36,6 +47,72 @@ QWidget* ShownWindow()
     return nullptr;
 }
 
+// The desktop's colours.
+const QColor kWindow(0xd4, 0xd0, 0xc9);
+const QColor kButton(0xc0, 0xc0, 0xc1);
+const QColor kBase(0xff, 0xff, 0xfe);
+const QColor kText(0x00, 0x00, 0x81);
+
+// Each program's backgrounds: clActiveBorder is the window's colour,
+// clBtnFace the button's.
+struct Background {
+    const char* program;
+    const char* widget;
+    QColor colour;
+};
+const Background kBackgrounds[] = {
+    {"kartentisch", "Form1", kWindow},   {"kartentisch", "Label9", kWindow}, {"kartenrichter", "Form1", kButton},
+    {"kartengeber", "Form1", kButton},   {"zahlenliste", "Form1", kButton},
+};
+
+void CheckBackgrounds(QWidget& form)
+{
+    const QImage painted = form.grab().toImage();
+    int checked = 0;
+    for (const Background& background : kBackgrounds) {
+        if (qstrcmp(background.program, KT_PROGRAM) != 0)
+            continue;
+        ++checked;
+        QWidget* widget = form.objectName() == QLatin1String(background.widget)
+                            ? &form
+                            : form.findChild<QWidget*>(QLatin1String(background.widget));
+        if (!widget) {
+            Check(false, QStringLiteral("the window has a %1").arg(QLatin1String(background.widget)));
+            continue;
+        }
+        // A pixel of the widget that nothing else covers: the window's top
+        // left corner, a control's bottom right one.
+        const QPoint pixel = widget == &form ? QPoint(1, 1) : widget->mapTo(&form, widget->rect().bottomRight());
+        Check(painted.pixelColor(pixel) == background.colour,
+              QStringLiteral("%1 is painted in %2: %3")
+                  .arg(widget->objectName(), background.colour.name(), painted.pixelColor(pixel).name()));
+    }
+    Check(checked > 0, QStringLiteral("the backgrounds of " KT_PROGRAM " are known"));
+}
+
+void CheckShrunk(QWidget& form)
+{
+    Check(&common::ClientOf(form) == &form, QStringLiteral("at the layout's size the controls are the window's own"));
+    QList<QPair<QWidget*, QRect>> places;
+    for (QWidget* control : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!dynamic_cast<common::Announcer*>(control)) // no place of its own to scroll to
+            places.append({control, control->geometry()});
+    const QSize layout = form.size();
+    form.resize(layout / 2);
+    QCoreApplication::processEvents();
+    auto* area = form.findChild<QScrollArea*>(QStringLiteral("ClientArea"));
+    Check(area && &common::ClientOf(form) != &form && common::ClientOf(form).size() == layout,
+          QStringLiteral("made half as large, the window scrolls a client of the layout's size"));
+    if (!area)
+        return;
+    for (const auto& [control, place] : places) {
+        area->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + 1, place.height() / 2 + 1);
+        const QRect shown(control->mapTo(area->viewport(), QPoint(0, 0)), control->size());
+        if (control->geometry() != place || !area->viewport()->rect().contains(shown))
+            Check(false, QStringLiteral("%1 cannot be scrolled into view in its place").arg(control->objectName()));
+    }
+}
+
 void CheckFirstWindow()
 {
     QWidget* form = ShownWindow();
@@ -44,6 +121,7 @@ void CheckFirstWindow()
         QCoreApplication::exit(failures);
         return;
     }
+    CheckBackgrounds(*form);
     const QFont font = form->font();
     Check(font.pixelSize() == 11, QStringLiteral("the window's font is 11 pixels high: %1").arg(font.toString()));
     // The caption's extent in the window's font, in whole pixels.
@@ -68,14 +146,24 @@ void CheckFirstWindow()
                 Check(false, QStringLiteral("%1 overlaps %2").arg(label->objectName(), other->objectName()));
         }
     }
+    CheckShrunk(*form);
     std::printf("%d labels checked, %d failures\n", labels, failures);
     std::fflush(stdout);
     QCoreApplication::exit(failures);
 }
 
-// Runs while the application object is made, before the program's start;
-// the check waits for the event loop.
-void Arm() { QTimer::singleShot(0, CheckFirstWindow); }
+// Runs while the application object is made, before the program's start:
+// the desktop's colours; the check waits for the event loop.
+void Arm()
+{
+    QPalette desktop;
+    desktop.setColor(QPalette::Window, kWindow);
+    desktop.setColor(QPalette::Button, kButton);
+    desktop.setColor(QPalette::Base, kBase);
+    desktop.setColor(QPalette::WindowText, kText);
+    QApplication::setPalette(desktop);
+    QTimer::singleShot(0, CheckFirstWindow);
+}
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "common/errorbox.h"
 #include "common/binding.h"
 #include "common/start.h"
+#include "common/placement.h"
 #include "common/runtime.h"
 #include "formtest.h"
 
@@ -16,7 +17,10 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScrollArea>
 #include <QTest>
 #include <QTimer>
 
@@ -88,9 +92,10 @@ class FormTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { common::ApplyLook(); }
     void clickErrorShowsBoxAndWindowRunsOn();
     void realBoxIsPlainTextWithErrorIcon();
+    void errorBoxIsCentredOnItsWindow();
+    void shrunkWindowScrolls();
     void errorBoxIsHeard();
     void startedFormIsAWindow();
     void newsIsShownAMomentAfterTheHandler();
@@ -100,6 +105,8 @@ private slots:
     void toolkitSpeaksTheDesktopsLanguage();
     void fallbackFontFitsCaptions_data();
     void fallbackFontFitsCaptions();
+    void systemColours_data();
+    void systemColours();
 };
 
 void FormTest::clickErrorShowsBoxAndWindowRunsOn()
@@ -136,6 +143,68 @@ void FormTest::realBoxIsPlainTextWithErrorIcon()
     });
     common::ShowErrorBox(QStringLiteral("title"), QStringLiteral("<i>text</i>."));
     QCOMPARE(seen, QStringLiteral("title|<i>text</i>."));
+}
+
+// Far from the screen's middle, the box stands in the middle of its window.
+void FormTest::errorBoxIsCentredOnItsWindow()
+{
+    FailingForm form;
+    form.input = "x";
+    form.setGeometry(40, 60, 400, 300);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QPoint centre;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            centre = box->frameGeometry().center();
+            box->close();
+        }
+    });
+    QTest::mouseClick(form.button, Qt::LeftButton);
+    QVERIFY2((centre - QPoint(240, 210)).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
+}
+
+// Made smaller than its layout, the window scrolls its client: every
+// control keeps its place on it and can be scrolled into view whole, the
+// focus stays where it was. At the layout's size and larger the controls
+// are the form's own.
+void FormTest::shrunkWindowScrolls()
+{
+    QWidget form;
+    form.resize(300, 200);
+    form.setProperty("framePosition", QPoint(20, 20));
+    auto* first = new QLineEdit(&form);
+    first->setGeometry(10, 10, 80, 21);
+    auto* last = new QPushButton(QStringLiteral("Last"), &form);
+    last->setGeometry(210, 165, 80, 25);
+    common::StartWindow(form);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    last->setFocus();
+    form.resize(400, 260);
+    QCOMPARE(&common::ClientOf(form), &form);
+    form.resize(300, 200);
+    QCOMPARE(&common::ClientOf(form), &form);
+
+    form.resize(150, 90);
+    QWidget& client = common::ClientOf(form);
+    QVERIFY(&client != &form);
+    QCOMPARE(client.size(), QSize(300, 200));
+    QCOMPARE(last->parentWidget(), &client);
+    QCOMPARE(last->geometry(), QRect(210, 165, 80, 25));
+    QCOMPARE(first->geometry(), QRect(10, 10, 80, 21));
+    QVERIFY(last->isVisible() && first->isVisible());
+    QCOMPARE(QApplication::focusWidget(), last);
+    auto* area = form.findChild<QScrollArea*>(QStringLiteral("ClientArea"));
+    QVERIFY(area);
+    QCOMPARE(area->geometry(), form.rect());
+    for (QWidget* control : {static_cast<QWidget*>(last), static_cast<QWidget*>(first)}) {
+        const QRect place = control->geometry();
+        area->ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + 1, place.height() / 2 + 1);
+        const QRect shown(control->mapTo(area->viewport(), QPoint(0, 0)), control->size());
+        QVERIFY2(area->viewport()->rect().contains(shown), qPrintable(control->metaObject()->className()));
+    }
 }
 
 namespace {
@@ -346,6 +415,51 @@ void FormTest::fallbackFontFitsCaptions()
     QPushButton button(caption);
     QVERIFY2(button.fontMetrics().horizontalAdvance(caption) <= width,
              qPrintable(QString::number(button.fontMetrics().horizontalAdvance(caption))));
+}
+
+void FormTest::systemColours_data()
+{
+    QTest::addColumn<QString>("background");
+    QTest::addColumn<QColor>("colour");
+    // The colours of the desktop below.
+    QTest::newRow("clBtnFace") << "clBtnFace" << QColor(0xc0, 0xc0, 0xc1);
+    QTest::newRow("clActiveBorder") << "clActiveBorder" << QColor(0xd4, 0xd0, 0xc9);
+    QTest::newRow("clWindowText") << "clWindowText" << QColor(0x00, 0x00, 0x81);
+}
+
+// On a desktop whose window, button, base and text colours all differ, a
+// form and a control are painted in the colour their layout names.
+void FormTest::systemColours()
+{
+    QFETCH(QString, background);
+    QFETCH(QColor, colour);
+    const QPalette before = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+    QPalette desktop;
+    desktop.setColor(QPalette::Window, QColor(0xd4, 0xd0, 0xc9));
+    desktop.setColor(QPalette::Button, QColor(0xc0, 0xc0, 0xc1));
+    desktop.setColor(QPalette::Base, QColor(0xff, 0xff, 0xfe));
+    desktop.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x81));
+    desktop.setColor(QPalette::Text, QColor(0x00, 0x80, 0x00));
+    desktop.setColor(QPalette::ButtonText, QColor(0x80, 0x00, 0x00));
+    QApplication::setPalette(desktop);
+
+    QWidget form;
+    form.resize(120, 60);
+    form.setProperty("framePosition", QPoint(0, 0));
+    form.setProperty("background", background);
+    auto* control = new QLabel(QString(), &form);
+    control->setObjectName(QStringLiteral("Label1"));
+    control->setGeometry(60, 10, 40, 40);
+    control->setProperty("background", background);
+    common::StartWindow(form);
+    for (const QWidget* widget : {static_cast<const QWidget*>(&form), static_cast<const QWidget*>(control)}) {
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            QCOMPARE(widget->palette().color(group, QPalette::Window), colour);
+    }
+    const QImage painted = form.grab().toImage();
+    QCOMPARE(painted.pixelColor(5, 5), colour);   // the form
+    QCOMPARE(painted.pixelColor(80, 30), colour); // the control
 }
 
 KT_TEST_MAIN(FormTest)

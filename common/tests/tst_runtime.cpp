@@ -1,9 +1,11 @@
 #include "common/runtime.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 #include <clocale>
 #include <cstdlib>
+#include <ctime>
 #include <limits>
 
 class RuntimeTest : public QObject {
@@ -25,6 +27,7 @@ private slots:
     void generatorGolden_data();
     void generatorGolden();
     void seedFromClockReadsTheClock();
+    void seedFromClockReadsUtc();
 };
 
 void RuntimeTest::integerToText_data()
@@ -217,6 +220,56 @@ void RuntimeTest::seedFromClockReadsTheClock()
     SeedFromClock(generator, 45296789u);
     QCOMPARE(generator.state, 45296789u);
     QVERIFY(SystemTimeOfDay() < 86400000u);
+}
+
+namespace {
+
+// Milliseconds since midnight UTC, read from the system's own clock.
+std::uint32_t UtcMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return std::uint32_t(now.tv_sec % 86400) * 1000u + std::uint32_t(now.tv_nsec / 1000000);
+}
+
+} // namespace
+
+// The clock the programs' deals are seeded from reads UTC wherever the
+// desktop is: under a zone fourteen hours east of it, between two readings
+// of the system's UTC clock.
+void RuntimeTest::seedFromClockReadsUtc()
+{
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    const QByteArray zone = qgetenv("TZ");
+    const auto restore = qScopeGuard([&] {
+        if (hadZone)
+            qputenv("TZ", zone);
+        else
+            qunsetenv("TZ");
+        tzset();
+    });
+    qputenv("TZ", "<+14>-14");
+    tzset();
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    std::tm utc{};
+    localtime_r(&now, &local);
+    gmtime_r(&now, &utc);
+    QVERIFY2(local.tm_hour != utc.tm_hour, "the zone fourteen hours east is not in effect");
+
+    // Tried again where the readings straddle midnight.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const std::uint32_t before = UtcMilliseconds();
+        RandomGenerator generator;
+        SeedFromClock(generator, SystemTimeOfDay());
+        const std::uint32_t after = UtcMilliseconds();
+        if (before > after)
+            continue;
+        QVERIFY2(before <= generator.state && generator.state <= after,
+                 qPrintable(QStringLiteral("%1 read between %2 and %3").arg(generator.state).arg(before).arg(after)));
+        return;
+    }
+    QFAIL("the clock straddled midnight three times");
 }
 
 QTEST_APPLESS_MAIN(RuntimeTest)

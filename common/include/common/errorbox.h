@@ -9,9 +9,9 @@
 
 namespace common {
 
-// The modal error box: error icon, one OK button, plain text. A text too
-// long for the screen shows whole in a scrolling, selectable field inside a
-// box that stays on the screen.
+// The modal error box: error icon, one OK button, plain text, centred on
+// the program's window. A text too long for the screen shows whole in a
+// scrolling, selectable field inside a box that stays on the screen.
 using ErrorBox = std::function<void(const QString& title, const QString& text)>;
 void ShowErrorBox(const QString& title, const QString& text);
 // Replaces the box (tests record instead of blocking); returns the previous

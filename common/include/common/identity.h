@@ -17,8 +17,10 @@ QString ProgramName();
 // named so.
 QString DesktopFileName(const QString& program = ProgramName());
 
-// The program's icon from the PNGs compiled into it, one per size under
-// ":/icon/" ("16.png" to "256.png"); null where the program has none.
+// The program's icon from the pixels compiled into it, one size each under
+// ":/icon/" ("16.argb" to "256.argb": 32-bit premultiplied ARGB, rows top
+// to bottom, made from packaging/icons at build time); null where the
+// program has none.
 QIcon ProgramIcon();
 
 // Names the program's desktop entry to the toolkit (a Wayland desktop finds
