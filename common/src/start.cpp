@@ -203,7 +203,7 @@ std::string ProgramPath(int argc, char** argv)
         return argv[0];
     std::error_code error;
     const std::string executable = std::filesystem::read_symlink("/proc/self/exe", error).string();
-    return executable.empty() ? std::string("kartentisch") : executable;
+    return executable.empty() ? std::string(KT_PROJECT_NAME) : executable;
 }
 
 } // namespace
