@@ -4,9 +4,10 @@
 // A file named accept-* must also convert, a reject-* one must not; each one
 // that does otherwise is named, and the run fails at the end.
 
+#include "replay_inputs.h"
+
 #include "common/runtime.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -34,25 +35,9 @@ bool Converts(const std::string& text)
 
 int main(int argc, char** argv)
 {
-    std::vector<fs::path> inputs;
-    for (int i = 1; i < argc; ++i) {
-        const fs::path arg = argv[i];
-        if (fs::is_directory(arg)) {
-            for (const fs::directory_entry& entry : fs::directory_iterator(arg))
-                if (entry.is_regular_file())
-                    inputs.push_back(entry.path());
-        } else if (fs::is_regular_file(arg)) {
-            inputs.push_back(arg);
-        } else {
-            std::fprintf(stderr, "no such input: %s\n", arg.c_str());
-            return 1;
-        }
-    }
-    if (inputs.empty()) {
-        std::fprintf(stderr, "usage: %s <input file or folder>...\n", argv[0]);
+    const std::vector<fs::path> inputs = replay::Inputs(argc, argv);
+    if (inputs.empty())
         return 1;
-    }
-    std::sort(inputs.begin(), inputs.end());
 
     std::size_t misnamed = 0;
     for (const fs::path& path : inputs) {

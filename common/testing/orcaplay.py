@@ -164,3 +164,15 @@ def run(play, program, transcript=None, **options):
             player.write_transcript(transcript)
             print("transcript: " + transcript, flush=True)
     sys.exit(status)
+
+
+def button(name):
+    """What Orca says first on reaching the push button `name` (a pattern)."""
+    return "^%s Druckknopf" % name
+
+
+def main(play, **options):
+    """run() on the program named by the script's first argument; a second
+    one names the transcript file."""
+    import sys
+    run(play, sys.argv[1], transcript=sys.argv[2] if len(sys.argv) > 2 else None, **options)

@@ -3,13 +3,7 @@ field's whole name, the cards hidden again.
 
     with-orca python3 heard_kartengeber.py <kartengeber> [transcript file]"""
 
-import sys
-
-from orcaplay import run
-
-
-def button(name):
-    return "^%s Druckknopf" % name
+from orcaplay import button, main
 
 
 def play(p):
@@ -25,4 +19,4 @@ def play(p):
     p.press("Tab", 5).hear(r"^Spieler 1 gesetzte Punktzahl Text")
 
 
-run(play, sys.argv[1], transcript=sys.argv[2] if len(sys.argv) > 2 else None, clock="12:34:56")
+main(play, clock="12:34:56")

@@ -3,13 +3,7 @@ winners, the score, a points field's whole name, the cards hidden again.
 
     with-orca python3 heard_kartenrichter.py <kartenrichter> [transcript file]"""
 
-import sys
-
-from orcaplay import run
-
-
-def button(name):
-    return "^%s Druckknopf" % name
+from orcaplay import button, main
 
 
 def play(p):
@@ -27,4 +21,4 @@ def play(p):
     p.press("space").said("Karten versteckt.")
 
 
-run(play, sys.argv[1], transcript=sys.argv[2] if len(sys.argv) > 2 else None, clock="12:34:56")
+main(play, clock="12:34:56")

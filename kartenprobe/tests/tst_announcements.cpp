@@ -1,5 +1,7 @@
 #include "kartenprobe/announcements.h"
 
+#include "announcetest.h"
+
 #include <QTest>
 
 using namespace kartenprobe;
@@ -34,16 +36,11 @@ private slots:
 
 void AnsagenTest::table()
 {
-    QStringList knoepfe;
-    for (std::size_t i = 0; i < kAnsagen.size(); ++i) {
-        QCOMPARE(static_cast<std::size_t>(kAnsagen[i].zug), i);
-        knoepfe << QString::fromUtf8(kAnsagen[i].knopf);
-    }
     QStringList erwartet{"Spieler Nummer", "Neue Karten", "Verstecke"};
 #if KARTENPROBE_MIT_BEWERTUNG
     erwartet << "Sieger?" << "Bewerte";
 #endif
-    QCOMPARE(knoepfe, erwartet);
+    announcetest::CheckTable(kAnsagen, erwartet);
 }
 
 void AnsagenTest::said_data()
@@ -87,11 +84,7 @@ void AnsagenTest::said_data()
 
 void AnsagenTest::said()
 {
-    QFETCH(Zug, zug);
-    QFETCH(Zustand, vorher);
-    QFETCH(Zustand, nachher);
-    QFETCH(QString, text);
-    QCOMPARE(QString::fromStdString(AnsageNach(zug, vorher, nachher)), text);
+    announcetest::CheckSaid(AnsageNach);
 }
 
 QTEST_APPLESS_MAIN(AnsagenTest)

@@ -5,18 +5,12 @@ cards.
 
     with-orca python3 heard_kartentisch.py <kartentisch> [transcript file]"""
 
-import sys
-
-from orcaplay import run
+from orcaplay import button, main
 
 # The points fields in tab order, heard by their whole names.
 POINTS = ["Spieler 1 gesetzte Punktzahl", "Spieler 3 gesetzte Punktzahl", "Spieler 4 gesetzte Punktzahl",
           "Spieler 2 gesetzte Punktzahl", "Spieler 1 aktuelle Punktzahl", "Spieler 3 aktuelle Punktzahl",
           "Spieler 4 aktuelle Punktzahl", "Spieler 2 aktuelle Punktzahl"]
-
-
-def button(name):
-    return "^%s Druckknopf" % name
 
 
 def play(p):
@@ -72,4 +66,4 @@ def play(p):
         "Spieler 1 sieht für 6. Sieger Spieler 3, bekommt 13 Punkte. Neuer HighScore 13 auf Platz 1.")
 
 
-run(play, sys.argv[1], transcript=sys.argv[2] if len(sys.argv) > 2 else None, clock="12:34:56")
+main(play, clock="12:34:56")

@@ -1,5 +1,7 @@
 #include "kartentisch/announcements.h"
 
+#include "announcetest.h"
+
 #include <QTest>
 
 #include <limits>
@@ -72,14 +74,8 @@ private slots:
 // Every click that changes the window has one row, named by its caption.
 void AnsagenTest::table()
 {
-    QStringList knoepfe;
-    for (std::size_t i = 0; i < kAnsagen.size(); ++i) {
-        QCOMPARE(static_cast<std::size_t>(kAnsagen[i].zug), i);
-        QVERIFY(kAnsagen[i].text);
-        knoepfe << QString::fromUtf8(kAnsagen[i].knopf);
-    }
-    QCOMPARE(knoepfe, (QStringList{"Clear Kapital", "Neue Karten", "Spieler Nummer", "OK", "Alle Tauschen",
-                                   "alle fertig", "Setzen", "Sehen", "Passen"}));
+    announcetest::CheckTable(kAnsagen, {"Clear Kapital", "Neue Karten", "Spieler Nummer", "OK", "Alle Tauschen",
+                                        "alle fertig", "Setzen", "Sehen", "Passen"});
 }
 
 void AnsagenTest::said_data()
@@ -177,11 +173,7 @@ void AnsagenTest::said_data()
 
 void AnsagenTest::said()
 {
-    QFETCH(Zug, zug);
-    QFETCH(Tisch, vorher);
-    QFETCH(Tisch, nachher);
-    QFETCH(QString, text);
-    QCOMPARE(QString::fromStdString(AnsageNach(zug, vorher, nachher)), text);
+    announcetest::CheckSaid(AnsageNach);
 }
 
 QTEST_APPLESS_MAIN(AnsagenTest)

@@ -3,13 +3,7 @@ button, each result heard where the focus is not.
 
     with-orca python3 heard_zahlenliste.py <zahlenliste> [transcript file]"""
 
-import sys
-
-from orcaplay import run
-
-
-def button(name):
-    return "^%s Druckknopf" % name
+from orcaplay import button, main
 
 
 def play(p):
@@ -28,4 +22,4 @@ def play(p):
         p.press("Return" if index % 2 else "space").said("%s: %s." % (name.replace("\\", ""), said))
 
 
-run(play, sys.argv[1], transcript=sys.argv[2] if len(sys.argv) > 2 else None)
+main(play)

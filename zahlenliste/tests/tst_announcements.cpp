@@ -1,5 +1,7 @@
 #include "zahlenliste/announcements.h"
 
+#include "announcetest.h"
+
 #include <QTest>
 
 using namespace zahlenliste;
@@ -29,13 +31,8 @@ private slots:
 
 void AnsagenTest::table()
 {
-    QStringList knoepfe;
-    for (std::size_t i = 0; i < kAnsagen.size(); ++i) {
-        QCOMPARE(static_cast<std::size_t>(kAnsagen[i].zug), i);
-        knoepfe << QString::fromUtf8(kAnsagen[i].knopf);
-    }
-    QCOMPARE(knoepfe, (QStringList{"random", "OK", "Maximum", "Mittelwert", "Minimum", "14 in Liste?",
-                                   "gerade Zahlen", "sort"}));
+    announcetest::CheckTable(kAnsagen, {"random", "OK", "Maximum", "Mittelwert", "Minimum", "14 in Liste?",
+                                        "gerade Zahlen", "sort"});
 }
 
 void AnsagenTest::said_data()
@@ -73,11 +70,7 @@ void AnsagenTest::said_data()
 
 void AnsagenTest::said()
 {
-    QFETCH(Zug, zug);
-    QFETCH(Listenzustand, vorher);
-    QFETCH(Listenzustand, nachher);
-    QFETCH(QString, text);
-    QCOMPARE(QString::fromStdString(AnsageNach(zug, vorher, nachher)), text);
+    announcetest::CheckSaid(AnsageNach);
 }
 
 QTEST_APPLESS_MAIN(AnsagenTest)

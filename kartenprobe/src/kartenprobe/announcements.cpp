@@ -1,6 +1,7 @@
 #include "kartenprobe/announcements.h"
 
 #include "common/runtime.h"
+#include "common/words.h"
 
 #include <sstream>
 #include <vector>
@@ -27,17 +28,7 @@ std::string NeueKarten(const Zustand&, const Zustand&) { return "Neue Karten geg
 std::string Verstecke(const Zustand&, const Zustand&) { return "Karten versteckt."; }
 
 #if KARTENPROBE_MIT_BEWERTUNG
-// "a", "a und b", "a, b und c".
-std::string Aufzaehlung(const std::vector<std::string>& teile)
-{
-    std::string text;
-    for (std::size_t i = 0; i < teile.size(); ++i) {
-        if (i > 0)
-            text += i + 1 == teile.size() ? " und " : ", ";
-        text += teile[i];
-    }
-    return text;
-}
+using common::Aufzaehlung;
 
 std::string Sieger(const Zustand&, const Zustand& nachher)
 {

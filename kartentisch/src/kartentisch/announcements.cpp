@@ -1,6 +1,7 @@
 #include "kartentisch/announcements.h"
 
 #include "common/runtime.h"
+#include "common/words.h"
 
 #include <cstdint>
 #include <vector>
@@ -8,6 +9,8 @@
 namespace kartentisch {
 
 namespace {
+
+using common::Aufzaehlung;
 
 std::string Zahl(std::int64_t wert) { return IntegerToText(static_cast<std::int32_t>(wert)); }
 
@@ -17,18 +20,6 @@ std::string Spieler(int sitz) { return "Spieler " + Zahl(sitz); }
 std::int32_t Differenz(std::int32_t nachher, std::int32_t vorher)
 {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(nachher) - static_cast<std::uint32_t>(vorher));
-}
-
-// "a", "a und b", "a, b und c".
-std::string Aufzaehlung(const std::vector<std::string>& teile)
-{
-    std::string text;
-    for (std::size_t i = 0; i < teile.size(); ++i) {
-        if (i > 0)
-            text += i + 1 == teile.size() ? " und " : ", ";
-        text += teile[i];
-    }
-    return text;
 }
 
 std::string Punkte(std::int32_t anzahl) { return Zahl(anzahl) + (anzahl == 1 ? " Punkt" : " Punkte"); }
