@@ -189,8 +189,11 @@ function(kt_add_program name)
         kt_add_start_failures_test(${name})
         # The program's own main with a check of its first window.
         add_executable(tst_${name}_firstwindow ${src}/main.cpp ${PROJECT_SOURCE_DIR}/common/testing/firstwindow.cpp)
-        target_link_libraries(tst_${name}_firstwindow PRIVATE ${name}_window ${name}_icon)
-        target_compile_definitions(tst_${name}_firstwindow PRIVATE KT_PROGRAM="${name}")
+        # It reads the windows' icon property from the X server.
+        target_include_directories(tst_${name}_firstwindow PRIVATE ${KT_XCB_INCLUDE_DIR})
+        target_link_libraries(tst_${name}_firstwindow PRIVATE ${name}_window ${name}_icon ${KT_XCB_LIBRARY})
+        target_compile_definitions(tst_${name}_firstwindow PRIVATE KT_PROGRAM="${name}"
+                                   KT_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
         kt_add_program_test(tst_${name}_firstwindow tst_${name}_firstwindow
                             ${PROJECT_SOURCE_DIR}/common/testing/with-xvfb)
         foreach(test IN LISTS ARG_TESTS)
