@@ -98,9 +98,9 @@ function(kt_add_program name)
     # it registers the icon at start. Others (tests, docs, benchmarks) find
     # it as the program's KT_ICON_RESOURCE. It holds the PNGs of
     # packaging/icons as they are (":/icon/<size>.png") and, uncompressed,
-    # their pixels as the start gives them to the windows
+    # each size as the window system's icon property holds it
     # (":/icon/<size>.argb", made at build time by packaging/icons/pixels.cpp),
-    # so that the start decodes nothing. rcc stores each file's time; the
+    # so that the start decodes and converts nothing. rcc stores each file's time; the
     # build's fixed time stands for it.
     if(NOT TARGET kt_icon_pixels)
         add_executable(kt_icon_pixels ${PROJECT_SOURCE_DIR}/packaging/icons/pixels.cpp)
