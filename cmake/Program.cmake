@@ -98,9 +98,9 @@ function(kt_add_program name)
     # it registers the icon at start. Others (tests, docs, benchmarks) find
     # it as the program's KT_ICON_RESOURCE. It holds the PNGs of
     # packaging/icons as they are (":/icon/<size>.png") and, uncompressed,
-    # their pixels as the start gives them to the windows
+    # each size as the window system's icon property holds it
     # (":/icon/<size>.argb", made at build time by packaging/icons/pixels.cpp),
-    # so that the start decodes nothing. rcc stores each file's time; the
+    # so that the start decodes and converts nothing. rcc stores each file's time; the
     # build's fixed time stands for it.
     if(NOT TARGET kt_icon_pixels)
         add_executable(kt_icon_pixels ${PROJECT_SOURCE_DIR}/packaging/icons/pixels.cpp)
@@ -189,8 +189,11 @@ function(kt_add_program name)
         kt_add_start_failures_test(${name})
         # The program's own main with a check of its first window.
         add_executable(tst_${name}_firstwindow ${src}/main.cpp ${PROJECT_SOURCE_DIR}/common/testing/firstwindow.cpp)
-        target_link_libraries(tst_${name}_firstwindow PRIVATE ${name}_window ${name}_icon)
-        target_compile_definitions(tst_${name}_firstwindow PRIVATE KT_PROGRAM="${name}")
+        # It reads the windows' icon property from the X server.
+        target_include_directories(tst_${name}_firstwindow PRIVATE ${KT_XCB_INCLUDE_DIR})
+        target_link_libraries(tst_${name}_firstwindow PRIVATE ${name}_window ${name}_icon ${KT_XCB_LIBRARY})
+        target_compile_definitions(tst_${name}_firstwindow PRIVATE KT_PROGRAM="${name}"
+                                   KT_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
         kt_add_program_test(tst_${name}_firstwindow tst_${name}_firstwindow
                             ${PROJECT_SOURCE_DIR}/common/testing/with-xvfb)
         foreach(test IN LISTS ARG_TESTS)

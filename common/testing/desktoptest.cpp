@@ -460,6 +460,11 @@ void CheckProgramIcon(const QString& program)
 
     common::ApplyDesktopIdentity();
     QCOMPARE(QGuiApplication::desktopFileName(), common::DesktopFileName());
+    // On X11 the windows get the icon property instead, which the first
+    // window's test reads from the X server.
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 && x11->connection())
+        return;
     QWidget window;
     QCOMPARE(window.windowIcon().availableSizes(), sizes);
 }

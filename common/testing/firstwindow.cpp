@@ -11,14 +11,20 @@
 //   - no label's rectangle overlaps another control's;
 //   - at the layout's size the controls are the window's own; made half as
 //     large, the window scrolls its client, every control in its place on
-//     it and each one can be scrolled into view whole.
+//     it and each one can be scrolled into view whole;
+//   - the window and a dialog it shows carry the program's icon as the
+//     window manager reads it from the X server: every size, each pixel the
+//     value the toolkit makes of the icon's PNG.
 #include "common/announce.h"
 #include "common/placement.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
+#include <QMap>
 #include <QPalette>
 #include <QPixmap>
 #include <QScrollArea>
@@ -26,8 +32,14 @@
 #include <QtMath>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
+
+#include <xcb/xcb.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -113,6 +125,71 @@ void CheckShrunk(QWidget& form)
     }
 }
 
+// The icon property of a shown window, read from the X server: the image of
+// each size, by width.
+QMap<int, QImage> WindowIconImages(const QWidget& window)
+{
+    QMap<int, QImage> images;
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* const connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return images;
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, 12, "_NET_WM_ICON"), nullptr), &std::free);
+    if (!atom)
+        return images;
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(connection,
+                               xcb_get_property(connection, 0, xcb_window_t(window.winId()), atom->atom,
+                                                XCB_ATOM_CARDINAL, 0, 1U << 24),
+                               nullptr),
+        &std::free);
+    if (!reply || reply->format != 32)
+        return images;
+    const auto* values = static_cast<const quint32*>(xcb_get_property_value(reply.get()));
+    const qsizetype count = xcb_get_property_value_length(reply.get()) / 4;
+    for (qsizetype at = 0; at + 2 <= count;) {
+        const int width = int(values[at]);
+        const int height = int(values[at + 1]);
+        if (width <= 0 || height <= 0 || at + 2 + qsizetype(width) * height > count)
+            break;
+        QImage image(width, height, QImage::Format_ARGB32);
+        for (int y = 0; y < height; ++y)
+            std::memcpy(image.scanLine(y), values + at + 2 + qsizetype(y) * width, size_t(width) * 4);
+        images.insert(width, image);
+        at += 2 + qsizetype(width) * height;
+    }
+    return images;
+}
+
+void CheckIcon(const QWidget& window, const QString& what)
+{
+    const QMap<int, QImage> images = WindowIconImages(window);
+    const QList<int> sizes{16, 22, 24, 32, 48, 64, 128, 256};
+    QStringList widths;
+    for (const int width : images.keys())
+        widths << QString::number(width);
+    Check(images.keys() == sizes, QStringLiteral("%1 carries the icon's eight sizes: %2").arg(what, widths.join(QLatin1Char(' '))));
+    for (const int size : sizes) {
+        const QString png = QStringLiteral(KT_SOURCE_DIR "/packaging/icons/%1x%1/" KT_PROGRAM ".png").arg(size);
+        const QImage wanted = QImage(png)
+                                  .convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                                  .convertToFormat(QImage::Format_ARGB32);
+        if (images.contains(size))
+            Check(images.value(size) == wanted, QStringLiteral("%1's %2-pixel icon is the PNG's").arg(what).arg(size));
+    }
+}
+
+void CheckIcons(QWidget& form)
+{
+    CheckIcon(form, QStringLiteral("the window"));
+    QDialog dialog(&form);
+    dialog.show();
+    while (!dialog.windowHandle() || !dialog.windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    CheckIcon(dialog, QStringLiteral("a dialog"));
+}
+
 void CheckFirstWindow()
 {
     QWidget* form = ShownWindow();
@@ -147,6 +224,7 @@ void CheckFirstWindow()
         }
     }
     CheckShrunk(*form);
+    CheckIcons(*form);
     std::printf("%d labels checked, %d failures\n", labels, failures);
     std::fflush(stdout);
     QCoreApplication::exit(failures);

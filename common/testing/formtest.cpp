@@ -101,8 +101,7 @@ void CheckStart(QWidget& form, QPoint framePosition, QSize clientSize, common::S
 
     // The desktop identity: the entry's name and the program's icon.
     QCOMPARE(QGuiApplication::desktopFileName(), common::DesktopFileName());
-    QVERIFY2(QApplication::windowIcon().availableSizes().contains(QSize(256, 256)),
-             "the program's icon is not the application's");
+    QVERIFY2(common::ProgramIcon().availableSizes().contains(QSize(256, 256)), "the program has no icon");
 
     // The backgrounds.
     CheckBackground(form, background);

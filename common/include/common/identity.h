@@ -18,14 +18,16 @@ QString ProgramName();
 QString DesktopFileName(const QString& program = ProgramName());
 
 // The program's icon from the pixels compiled into it, one size each under
-// ":/icon/" ("16.argb" to "256.argb": 32-bit premultiplied ARGB, rows top
-// to bottom, made from packaging/icons at build time); null where the
-// program has none.
+// ":/icon/" ("16.argb" to "256.argb": the size's entry of the window
+// system's icon property, made from packaging/icons at build time); null
+// where the program has none.
 QIcon ProgramIcon();
 
 // Names the program's desktop entry to the toolkit (a Wayland desktop finds
 // its icon and groups its windows by it) and gives every window the
-// program's icon. Call after the application object exists, before the
+// program's icon: on X11 each window and dialog gets the icon property,
+// sent as it is kept, when it is shown; elsewhere the icon is the
+// application's. Call after the application object exists, before the
 // first window.
 void ApplyDesktopIdentity();
 
