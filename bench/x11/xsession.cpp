@@ -1,5 +1,7 @@
 #include "xsession.h"
 
+#include "closemessage.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -243,14 +245,7 @@ FirstPaint Session::WaitFirstPaint(const Process& process, Clock::duration timeo
 
 Usage Session::Close(const Process& process, Window window, Clock::duration timeout)
 {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = wmProtocols_;
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(wmDelete_);
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(dpy_, window, False, NoEventMask, &event);
+    closemessage::Send(dpy_, window, wmProtocols_, wmDelete_);
     XFlush(dpy_);
 
     Usage usage;

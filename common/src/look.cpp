@@ -45,38 +45,29 @@ void ApplyLook()
     font.setStyleHint(QFont::SansSerif);
     QApplication::setFont(font);
 
-    // Text keeps its colour in an inactive window. Only where the desktop's
-    // palette does not have that already: a palette set on the application
-    // gives every control a palette of its own, and the style caches the
-    // look of its buttons per palette.
+    // Text keeps its colour in an inactive window. The palette is set only
+    // where that changes a colour (see SetBackground).
     QPalette palette = QApplication::palette();
     const QColor text = palette.color(RoleOf(SystemColour::WindowText));
-    if (palette.color(QPalette::Inactive, QPalette::WindowText) != text) {
-        palette.setColor(QPalette::Active, QPalette::WindowText, text);
-        palette.setColor(QPalette::Inactive, QPalette::WindowText, text);
+    palette.setColor(QPalette::Active, QPalette::WindowText, text);
+    palette.setColor(QPalette::Inactive, QPalette::WindowText, text);
+    if (palette != QApplication::palette())
         QApplication::setPalette(palette);
-    }
 }
 
 namespace {
 
-// Paints the widget's background in the given system colour. Where its
-// palette has that colour already, the palette stays the one it shares:
-// a palette of its own would give every control below it one too, and the
+// Paints the widget's background in the given system colour. The palette is
+// set only where that changes a colour: a palette set on the application or
+// on a widget gives every control below it a palette of its own, and the
 // style caches the look of its buttons per palette.
 void SetBackground(QWidget& widget, SystemColour colour)
 {
     QPalette palette = widget.palette();
     const QPalette desktop = QApplication::palette();
-    bool changed = false;
-    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        const QColor wanted = desktop.color(group, RoleOf(colour));
-        if (palette.color(group, QPalette::Window) != wanted) {
-            palette.setColor(group, QPalette::Window, wanted);
-            changed = true;
-        }
-    }
-    if (changed)
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::Window, desktop.color(group, RoleOf(colour)));
+    if (palette != widget.palette())
         widget.setPalette(palette);
     widget.setAutoFillBackground(true);
 }

@@ -1,6 +1,8 @@
 // closebox <window id>: asks the X window to close as a window manager does
 // when the user clicks its close box (a WM_DELETE_WINDOW message); exits 0
 // once the message is sent, 1 where the window takes no such message.
+#include "closemessage.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -34,14 +36,7 @@ int main(int argc, char** argv)
         XCloseDisplay(display);
         return 1;
     }
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = protocols;
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(deleteWindow);
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &event);
+    closemessage::Send(display, window, protocols, deleteWindow);
     XCloseDisplay(display);
     return 0;
 }

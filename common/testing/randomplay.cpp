@@ -77,4 +77,13 @@ QString ButtonName(const QWidget& control)
     return qobject_cast<const QPushButton*>(&control) ? control.objectName() : QString();
 }
 
+void CheckTextsWithAllControlsOn(const QWidget& form, const formtest::Texts& expected, const QString& clicked,
+                                 const QByteArray& where)
+{
+    const QByteArray texte = formtest::Difference(formtest::AllTexts(form), expected);
+    QVERIFY2(texte.isEmpty(), (where + " after " + clicked.toUtf8() + ":" + texte).constData());
+    for (const QWidget* w : form.findChildren<QWidget*>())
+        QVERIFY2(w->isEnabled() && !w->isHidden(), (where + " " + w->objectName().toUtf8()).constData());
+}
+
 } // namespace randomplay

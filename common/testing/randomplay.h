@@ -52,6 +52,12 @@ std::optional<std::int32_t> Converted(const QString& text);
 // The object name of a push button, empty for any other control.
 QString ButtonName(const QWidget& control);
 
+// After a click on the control named `clicked`, for a window whose controls
+// are always on: the window shows exactly the expected texts, and no
+// control is disabled or hidden. QVERIFY.. as it goes.
+void CheckTextsWithAllControlsOn(const QWidget& form, const formtest::Texts& expected, const QString& clicked,
+                                 const QByteArray& where);
+
 // Random play on a program's window, the one driver of every program's test.
 // Each step the program makes the user's moves (typing, ticks) and names the
 // control to click, or none; before the click it says which typed text, if

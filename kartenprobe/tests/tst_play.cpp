@@ -187,12 +187,8 @@ void Spiel::After(const QWidget& ziel, const QByteArray& wo)
     QVERIFY2(ist.SpielerNummer == soll.SpielerNummer, wo.constData());
     QVERIFY2(ist.Hand == soll.Hand && ist.Stapel == soll.Stapel, (wo + " the cards changed").constData());
     QVERIFY2(FalscheVerteilung(ist, gegeben_).isEmpty(), (wo + FalscheVerteilung(ist, gegeben_)).constData());
-    const QByteArray texte = formtest::Difference(formtest::AllTexts(form_), texteSoll);
-    QVERIFY2(texte.isEmpty(), (wo + " after " + name.toUtf8() + ":" + texte).constData());
-
     // No operation enables, disables or hides anything.
-    for (const QWidget* w : form_.findChildren<QWidget*>())
-        QVERIFY2(w->isEnabled() && !w->isHidden(), (wo + " " + w->objectName().toUtf8()).constData());
+    randomplay::CheckTextsWithAllControlsOn(form_, texteSoll, name, wo);
 }
 
 } // namespace

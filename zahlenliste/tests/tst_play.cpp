@@ -174,12 +174,8 @@ void Spiel::After(const QWidget& ziel, const QByteArray& wo)
                               .constData());
     QVERIFY2(zustand_.Liste[0] == 0, wo.constData());
     QVERIFY2(zustand_.Zufall.state == generator_, wo.constData());
-    const QByteArray texte = formtest::Difference(formtest::AllTexts(form_), texteSoll);
-    QVERIFY2(texte.isEmpty(), (wo + " after " + name.toUtf8() + ":" + texte).constData());
-
     // No control is ever disabled or hidden.
-    for (const QWidget* w : form_.findChildren<QWidget*>())
-        QVERIFY2(w->isEnabled() && !w->isHidden(), (wo + " " + w->objectName().toUtf8()).constData());
+    randomplay::CheckTextsWithAllControlsOn(form_, texteSoll, name, wo);
 }
 
 } // namespace
