@@ -113,8 +113,8 @@ bool IsHexForm(std::string_view s)
 std::optional<std::int32_t> Parse(const std::string& text, std::string_view input)
 {
     try {
-        return TextToInteger(text);
-    } catch (const ConversionError& error) {
+        return common::TextToInteger(text);
+    } catch (const common::ConversionError& error) {
         const std::string message = "'" + text + "' ist kein gültiger Integerwert";
         Check(error.message() == message, "error message", input);
         Check(std::string_view(error.what()) == error.message().c_str(), "what() and message()",
@@ -127,7 +127,7 @@ std::optional<std::int32_t> Parse(const std::string& text, std::string_view inpu
 // IntegerToText gives the decimal form, and every notation of it reads back.
 void RoundTrip(std::int32_t value, std::string_view input)
 {
-    const std::string text = IntegerToText(value);
+    const std::string text = common::IntegerToText(value);
     std::int32_t back = 0;
     Check(FullMatch(std::from_chars(text.data(), text.data() + text.size(), back, 10),
                     text.data() + text.size())
@@ -164,7 +164,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (actual) {
         Check(*actual == *expected, "value differs from the rule", text);
         if (!IsHexForm(text))
-            Check(IntegerToText(*actual) == CanonicalDecimal(text),
+            Check(common::IntegerToText(*actual) == CanonicalDecimal(text),
                   "IntegerToText differs from the decimal input", text);
         RoundTrip(*actual, text);
     }

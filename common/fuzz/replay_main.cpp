@@ -24,9 +24,9 @@ namespace {
 bool Converts(const std::string& text)
 {
     try {
-        TextToInteger(text);
+        common::TextToInteger(text);
         return true;
-    } catch (const ConversionError&) {
+    } catch (const common::ConversionError&) {
         return false;
     }
 }

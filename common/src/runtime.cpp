@@ -11,6 +11,8 @@
 #include <iconv.h>
 #include <langinfo.h>
 
+namespace common {
+
 namespace {
 
 std::string ConversionMessage(const std::string& text)
@@ -190,3 +192,5 @@ std::uint32_t SystemTimeOfDay()
     const auto sinceMidnight = now - floor<days>(now);
     return static_cast<std::uint32_t>(sinceMidnight.count());
 }
+
+} // namespace common

@@ -66,8 +66,8 @@ QString Play::Text()
 std::optional<std::int32_t> Converted(const QString& text)
 {
     try {
-        return TextToInteger(text.toStdString());
-    } catch (const ConversionError&) {
+        return common::TextToInteger(text.toStdString());
+    } catch (const common::ConversionError&) {
         return std::nullopt;
     }
 }

@@ -42,7 +42,7 @@ public:
     {
         lastSender = sender;
         ++before;
-        TextToInteger(input);
+        common::TextToInteger(input);
         ++after;
     }
     QPushButton* button;

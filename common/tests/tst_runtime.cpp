@@ -45,7 +45,7 @@ void RuntimeTest::integerToText()
 {
     QFETCH(int, value);
     QFETCH(QString, text);
-    QCOMPARE(QString::fromStdString(IntegerToText(value)), text);
+    QCOMPARE(QString::fromStdString(common::IntegerToText(value)), text);
 }
 
 void RuntimeTest::accepted_data()
@@ -72,7 +72,7 @@ void RuntimeTest::accepted()
 {
     QFETCH(QString, text);
     QFETCH(int, value);
-    QCOMPARE(TextToInteger(text.toStdString()), value);
+    QCOMPARE(common::TextToInteger(text.toStdString()), value);
 }
 
 void RuntimeTest::rejected_data()
@@ -109,9 +109,9 @@ void RuntimeTest::rejected()
     QFETCH(QString, text);
     const std::string utf8 = text.toStdString();
     try {
-        TextToInteger(utf8);
+        common::TextToInteger(utf8);
         QFAIL("no ConversionError");
-    } catch (const ConversionError& error) {
+    } catch (const common::ConversionError& error) {
         const std::string& message = error.message();
         QCOMPARE(QString::fromUtf8(message.data(), qsizetype(message.size())),
                  QStringLiteral("'%1' ist kein gültiger Integerwert").arg(text));
@@ -142,7 +142,7 @@ void RuntimeTest::realToText()
     QFETCH(double, value);
     QFETCH(QString, separator);
     QFETCH(QString, text);
-    QCOMPARE(QString::fromStdString(RealToText(value, separator.toStdString())), text);
+    QCOMPARE(QString::fromStdString(common::RealToText(value, separator.toStdString())), text);
 }
 
 // The locales besides C are made into the build tree (LOCPATH) where the
@@ -167,7 +167,7 @@ void RuntimeTest::realToTextFollowsLocale()
     QFETCH(QString, text);
     if (!std::setlocale(LC_NUMERIC, locale.constData()))
         QSKIP(qPrintable("no " + QString::fromLatin1(locale) + " locale on this machine"));
-    const std::string actual = RealToText(value);
+    const std::string actual = common::RealToText(value);
     std::setlocale(LC_NUMERIC, "C");
     QCOMPARE(QString::fromStdString(actual), text);
 }
@@ -187,7 +187,7 @@ void RuntimeTest::truncateToWhole()
 {
     QFETCH(double, value);
     QFETCH(qint64, whole);
-    QCOMPARE(TruncateToWhole(value), whole);
+    QCOMPARE(common::TruncateToWhole(value), whole);
 }
 
 void RuntimeTest::generatorGolden_data()
@@ -205,9 +205,9 @@ void RuntimeTest::generatorGolden()
 {
     QFETCH(quint32, seed);
     QFETCH(QList<quint32>, states);
-    RandomGenerator generator{seed};
+    common::RandomGenerator generator{seed};
     for (const quint32 state : states) {
-        const double r = RandomFraction(generator);
+        const double r = common::RandomFraction(generator);
         QCOMPARE(generator.state, state);
         QCOMPARE(r, state / 4294967296.0);
         QVERIFY(r >= 0.0 && r < 1.0);
@@ -216,10 +216,10 @@ void RuntimeTest::generatorGolden()
 
 void RuntimeTest::seedFromClockReadsTheClock()
 {
-    RandomGenerator generator{7};
-    SeedFromClock(generator, 45296789u);
+    common::RandomGenerator generator{7};
+    common::SeedFromClock(generator, 45296789u);
     QCOMPARE(generator.state, 45296789u);
-    QVERIFY(SystemTimeOfDay() < 86400000u);
+    QVERIFY(common::SystemTimeOfDay() < 86400000u);
 }
 
 namespace {
@@ -260,8 +260,8 @@ void RuntimeTest::seedFromClockReadsUtc()
     // Tried again where the readings straddle midnight.
     for (int attempt = 0; attempt < 3; ++attempt) {
         const std::uint32_t before = UtcMilliseconds();
-        RandomGenerator generator;
-        SeedFromClock(generator, SystemTimeOfDay());
+        common::RandomGenerator generator;
+        common::SeedFromClock(generator, common::SystemTimeOfDay());
         const std::uint32_t after = UtcMilliseconds();
         if (before > after)
             continue;

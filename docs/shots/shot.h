@@ -34,7 +34,7 @@ public:
     {
         State state{};
         const std::unique_ptr<Form> form = [&state] {
-            if constexpr (std::is_constructible_v<Form, State&, TimeOfDayClock>)
+            if constexpr (std::is_constructible_v<Form, State&, common::TimeOfDayClock>)
                 return std::make_unique<Form>(state, [] { return kUhrzeit; });
             else
                 return std::make_unique<Form>(state);

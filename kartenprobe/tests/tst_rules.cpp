@@ -152,7 +152,7 @@ void RulesTest::playerNumberKeepsLowEightBits()
     QFETCH(int, spieler);
     Zustand zustand;
     GibBei(zustand, 0);
-    kartenprobe::Button1Click(zustand, LowByte(nummer));
+    kartenprobe::Button1Click(zustand, common::LowByte(nummer));
     QCOMPARE(zustand.SpielerNummer, static_cast<std::uint8_t>(nummer & 0xFF));
     const KartenProWert* hand = kartenprobe::AngezeigteHand(zustand);
     if (spieler == 0)

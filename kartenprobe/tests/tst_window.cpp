@@ -38,7 +38,7 @@ void SelectPlayer(const TForm1& form, const QString& nummer)
 // A clock that reads what the test set.
 struct Uhr {
     std::uint32_t zeit = 0;
-    TimeOfDayClock Ablesen() { return [this] { return zeit; }; }
+    common::TimeOfDayClock Ablesen() { return [this] { return zeit; }; }
 };
 
 // "Neue Karten" at the given clock reading.

@@ -55,10 +55,10 @@ std::size_t Run(const std::uint8_t* data, std::size_t size)
             try {
                 Button2Click(z, [&](int i) {
                     if (i == falsch)
-                        throw ConversionError("?");
+                        throw common::ConversionError("?");
                     return getippt[i];
                 });
-            } catch (const ConversionError&) {
+            } catch (const common::ConversionError&) {
             }
             break;
         }
@@ -99,9 +99,9 @@ std::size_t Run(const std::uint8_t* data, std::size_t size)
         const auto liste = [](const Listenzustand& l) { return std::array(l.Liste); };
         switch (klick) {
         case 0: {
-            RandomGenerator zehnSchritte = vorher.Zufall;
+            common::RandomGenerator zehnSchritte = vorher.Zufall;
             for (int i = 0; i < kAnzahl; ++i)
-                RandomFraction(zehnSchritte);
+                common::RandomFraction(zehnSchritte);
             pruefe(z.Zufall == zehnSchritte, "random did not draw ten numbers");
             for (int i = 1; i <= kAnzahl; ++i) {
                 pruefe(z.Liste[i] >= 0 && z.Liste[i] <= 99, "random drew outside 0..99");

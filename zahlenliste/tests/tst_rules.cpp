@@ -136,10 +136,10 @@ void ListeTest::wholeRunByTheClicks()
     // "OK" with a text that does not convert in field 4: three entries stored.
     const auto eintrag = [](int i) {
         if (i == 4)
-            throw ConversionError("x");
+            throw common::ConversionError("x");
         return i * 7;
     };
-    QVERIFY_THROWS_EXCEPTION(ConversionError, Button2Click(zustand, eintrag));
+    QVERIFY_THROWS_EXCEPTION(common::ConversionError, Button2Click(zustand, eintrag));
     QCOMPARE(QList<int>(zustand.Liste.begin() + 1, zustand.Liste.end()),
              (QList<int>{7, 14, 21, 20, 27, 67, 31, 16, 37, 42}));
     QCOMPARE(zustand.Geschrieben, 0u);

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+namespace common {
+
 // Raised by TextToInteger. message() is the user-facing message, whole;
 // what() carries the same as a C string, so it ends at a NUL in the text.
 class ConversionError : public std::runtime_error {
@@ -66,3 +68,5 @@ void SeedFromClock(RandomGenerator& generator, std::uint32_t millisecondsSinceMi
 // programs read the system clock; tests give a fixed reading.
 using TimeOfDayClock = std::function<std::uint32_t()>;
 std::uint32_t SystemTimeOfDay();
+
+} // namespace common

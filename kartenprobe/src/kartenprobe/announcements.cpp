@@ -10,7 +10,7 @@ namespace kartenprobe {
 
 namespace {
 
-std::string Zahl(std::int32_t wert) { return IntegerToText(wert); }
+std::string Zahl(std::int32_t wert) { return common::IntegerToText(wert); }
 
 std::string SpielerNummer(const Zustand&, const Zustand& nachher)
 {

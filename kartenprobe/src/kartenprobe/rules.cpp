@@ -6,7 +6,7 @@ namespace kartenprobe {
 
 void KartenGeben(Zustand& zustand, std::uint32_t uhrzeit)
 {
-    SeedFromClock(zustand.Zufall, uhrzeit);
+    common::SeedFromClock(zustand.Zufall, uhrzeit);
     for (int wert = 1; wert <= kWerte; ++wert) {
         zustand.Stapel[wert] = kKartenProWert;
         for (int spieler = 1; spieler <= kSpieler; ++spieler)
@@ -16,7 +16,7 @@ void KartenGeben(Zustand& zustand, std::uint32_t uhrzeit)
         for (int karte = 1; karte <= kKartenProHand; ++karte) {
             std::int64_t wert = 0;
             do {
-                wert = TruncateToWhole(RandomFraction(zustand.Zufall) * kWerte + 1);
+                wert = common::TruncateToWhole(common::RandomFraction(zustand.Zufall) * kWerte + 1);
             } while (zustand.Stapel[wert] == 0);
             ++zustand.Hand[spieler][wert];
             --zustand.Stapel[wert];
@@ -56,7 +56,7 @@ std::string Sieger(const Zustand& zustand)
     std::string text;
     for (int spieler = 1; spieler <= kSpieler; ++spieler)
         if (punkte[spieler] == beste)
-            text += IntegerToText(spieler) + "   ";
+            text += common::IntegerToText(spieler) + "   ";
     return text;
 }
 

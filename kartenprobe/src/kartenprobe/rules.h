@@ -43,7 +43,7 @@ struct Zustand {
     std::uint8_t SpielerNummer = 0;
 
     // The generator the deals draw from.
-    RandomGenerator Zufall{};
+    common::RandomGenerator Zufall{};
 
     // What the window shows: the rank in card field 1..5, 0 for "0".
     std::array<std::uint8_t, kKartenProHand + 1> Gezeigt{};

@@ -8,14 +8,14 @@
 
 namespace kartenprobe {
 
-TForm1::TForm1(QWidget* parent) : TForm1(std::make_unique<Zustand>(), nullptr, SystemTimeOfDay, parent) {}
+TForm1::TForm1(QWidget* parent) : TForm1(std::make_unique<Zustand>(), nullptr, common::SystemTimeOfDay, parent) {}
 
-TForm1::TForm1(Zustand& zustand, TimeOfDayClock uhr, QWidget* parent)
+TForm1::TForm1(Zustand& zustand, common::TimeOfDayClock uhr, QWidget* parent)
     : TForm1(nullptr, &zustand, std::move(uhr), parent)
 {
 }
 
-TForm1::TForm1(std::unique_ptr<Zustand> eigener, Zustand* zustand, TimeOfDayClock uhr, QWidget* parent)
+TForm1::TForm1(std::unique_ptr<Zustand> eigener, Zustand* zustand, common::TimeOfDayClock uhr, QWidget* parent)
     : QWidget(parent),
       ui(std::make_unique<Ui::TForm1>()),
       eigenerZustand_(std::move(eigener)),

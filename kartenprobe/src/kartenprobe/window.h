@@ -26,11 +26,11 @@ public:
     // The program's window, on a state of its own, dealing by the system clock.
     explicit TForm1(QWidget* parent = nullptr);
     // A window on the given state, dealing by the given clock.
-    explicit TForm1(Zustand& zustand, TimeOfDayClock uhr = SystemTimeOfDay, QWidget* parent = nullptr);
+    explicit TForm1(Zustand& zustand, common::TimeOfDayClock uhr = common::SystemTimeOfDay, QWidget* parent = nullptr);
     ~TForm1() override;
 
 private:
-    TForm1(std::unique_ptr<Zustand> eigener, Zustand* zustand, TimeOfDayClock uhr, QWidget* parent);
+    TForm1(std::unique_ptr<Zustand> eigener, Zustand* zustand, common::TimeOfDayClock uhr, QWidget* parent);
 
     void Button1Click(QObject* Sender); // "Spieler Nummer"
     void Button3Click(QObject* Sender); // "Neue Karten"
@@ -49,7 +49,7 @@ private:
     std::unique_ptr<Ui::TForm1> ui;
     std::unique_ptr<Zustand> eigenerZustand_;
     Zustand& zustand_;
-    TimeOfDayClock uhr_;
+    common::TimeOfDayClock uhr_;
 };
 
 } // namespace kartenprobe

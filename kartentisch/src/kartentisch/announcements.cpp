@@ -12,7 +12,7 @@ namespace {
 
 using common::Aufzaehlung;
 
-std::string Zahl(std::int64_t wert) { return IntegerToText(static_cast<std::int32_t>(wert)); }
+std::string Zahl(std::int64_t wert) { return common::IntegerToText(static_cast<std::int32_t>(wert)); }
 
 std::string Spieler(int sitz) { return "Spieler " + Zahl(sitz); }
 

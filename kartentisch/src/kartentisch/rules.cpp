@@ -23,7 +23,7 @@ std::int32_t Minus(std::int32_t a, std::int32_t b)
 std::uint8_t ZieheAusDemStapel(Tisch& t)
 {
     for (;;) {
-        const auto karte = static_cast<std::uint8_t>(TruncateToWhole(RandomFraction(t.Zufall) * kKarten + 1.0));
+        const auto karte = static_cast<std::uint8_t>(common::TruncateToWhole(common::RandomFraction(t.Zufall) * kKarten + 1.0));
         if (t.Kartenbesitzer[karte] == 0)
             return karte;
     }
@@ -74,7 +74,7 @@ Karten KartenVon(const Tisch& t, std::int32_t besitzer)
 
 void KartenGeben(Tisch& t, std::uint32_t uhrzeit)
 {
-    SeedFromClock(t.Zufall, uhrzeit);
+    common::SeedFromClock(t.Zufall, uhrzeit);
     t.Kartenbesitzer.fill(0);
     for (int sitz = 1; sitz <= kSpieler; ++sitz) {
         for (int n = 0; n < kHandKarten; ++n)
@@ -134,7 +134,7 @@ void PottAuszahlen(Tisch& t)
         if (wertung[sitz] == hoechste)
             ++gewinner;
     }
-    const auto anteil = static_cast<std::int32_t>(TruncateToWhole(static_cast<double>(pott) / gewinner));
+    const auto anteil = static_cast<std::int32_t>(common::TruncateToWhole(static_cast<double>(pott) / gewinner));
     for (int sitz = 1; sitz <= kSpieler; ++sitz) {
         if (wertung[sitz] == hoechste)
             t.Kapital[sitz] = Plus(t.Kapital[sitz], anteil);

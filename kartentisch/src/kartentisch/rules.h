@@ -48,7 +48,7 @@ struct Tisch {
     bool RundeVorbei = false;
 
     // The generator the deals draw from.
-    RandomGenerator Zufall{};
+    common::RandomGenerator Zufall{};
 
     // What the window shows. Enabled buttons by number: at start "Clear
     // Kapital", "Exit" and "Pause".

@@ -18,13 +18,13 @@ void Beschreibe(QWidget* control, bool zutreffend, const QString& beschreibung)
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : TForm1(std::make_unique<Tisch>(), nullptr, SystemTimeOfDay, parent) {}
+TForm1::TForm1(QWidget* parent) : TForm1(std::make_unique<Tisch>(), nullptr, common::SystemTimeOfDay, parent) {}
 
-TForm1::TForm1(Tisch& tisch, TimeOfDayClock uhr, QWidget* parent) : TForm1(nullptr, &tisch, std::move(uhr), parent)
+TForm1::TForm1(Tisch& tisch, common::TimeOfDayClock uhr, QWidget* parent) : TForm1(nullptr, &tisch, std::move(uhr), parent)
 {
 }
 
-TForm1::TForm1(std::unique_ptr<Tisch> eigener, Tisch* tisch, TimeOfDayClock uhr, QWidget* parent)
+TForm1::TForm1(std::unique_ptr<Tisch> eigener, Tisch* tisch, common::TimeOfDayClock uhr, QWidget* parent)
     : QWidget(parent),
       ui(std::make_unique<Ui::TForm1>()),
       eigenerTisch_(std::move(eigener)),

@@ -29,11 +29,11 @@ public:
     // The program's window, on a table of its own, dealing by the system clock.
     explicit TForm1(QWidget* parent = nullptr);
     // A window on the given table, dealing by the given clock.
-    explicit TForm1(Tisch& tisch, TimeOfDayClock uhr = SystemTimeOfDay, QWidget* parent = nullptr);
+    explicit TForm1(Tisch& tisch, common::TimeOfDayClock uhr = common::SystemTimeOfDay, QWidget* parent = nullptr);
     ~TForm1() override;
 
 private:
-    TForm1(std::unique_ptr<Tisch> eigener, Tisch* tisch, TimeOfDayClock uhr, QWidget* parent);
+    TForm1(std::unique_ptr<Tisch> eigener, Tisch* tisch, common::TimeOfDayClock uhr, QWidget* parent);
 
     void Button1Click(QObject* Sender);
     void Button3Click(QObject* Sender);
@@ -56,7 +56,7 @@ private:
     std::unique_ptr<Ui::TForm1> ui;
     std::unique_ptr<Tisch> eigenerTisch_;
     Tisch& tisch_;
-    TimeOfDayClock uhr_;
+    common::TimeOfDayClock uhr_;
     std::array<QLineEdit*, kHandKarten + 1> kartenFelder_{};
     std::array<QCheckBox*, kHandKarten + 1> tauschenBoxen_{};
 };

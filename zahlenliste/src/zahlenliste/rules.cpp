@@ -15,7 +15,7 @@ void Anhaengen(std::string& text, std::int32_t value)
 {
     if (!text.empty())
         text += ", ";
-    text += IntegerToText(value);
+    text += common::IntegerToText(value);
 }
 
 } // namespace
@@ -23,7 +23,7 @@ void Anhaengen(std::string& text, std::int32_t value)
 void ZufallFuellen(Listenzustand& zustand)
 {
     for (int i = 1; i <= kAnzahl; ++i)
-        zustand.Liste[i] = static_cast<std::int32_t>(TruncateToWhole(RandomFraction(zustand.Zufall) * 100));
+        zustand.Liste[i] = static_cast<std::int32_t>(common::TruncateToWhole(common::RandomFraction(zustand.Zufall) * 100));
 }
 
 void Einlesen(Listenzustand& zustand, const std::function<std::int32_t(int)>& eintrag)
@@ -32,7 +32,7 @@ void Einlesen(Listenzustand& zustand, const std::function<std::int32_t(int)>& ei
         zustand.Liste[i] = eintrag(i);
 }
 
-std::string EintragText(const Listenzustand& zustand, int i) { return IntegerToText(zustand.Liste[i]); }
+std::string EintragText(const Listenzustand& zustand, int i) { return common::IntegerToText(zustand.Liste[i]); }
 
 std::string Mittelwert(const Listenzustand& zustand)
 {
@@ -41,7 +41,7 @@ std::string Mittelwert(const Listenzustand& zustand)
         summe += zustand.Liste[i];
     // |summe| < 2^35, exact in a double; the quotient prints as its exact
     // one-decimal value within 15 significant digits.
-    return RealToText(static_cast<double>(summe) / 10.0);
+    return common::RealToText(static_cast<double>(summe) / 10.0);
 }
 
 std::string Maximum(const Listenzustand& zustand)
@@ -57,7 +57,7 @@ std::string Maximum(const Listenzustand& zustand)
 
 std::string Minimum(const Listenzustand& zustand)
 {
-    return IntegerToText(*std::min_element(zustand.Liste.begin() + 1, zustand.Liste.end()));
+    return common::IntegerToText(*std::min_element(zustand.Liste.begin() + 1, zustand.Liste.end()));
 }
 
 std::string VierzehnInListe(const Listenzustand& zustand)

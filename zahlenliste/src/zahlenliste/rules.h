@@ -25,7 +25,7 @@ struct Listenzustand {
     std::array<std::int32_t, kAnzahl + 1> Liste{};
 
     // The generator "random" draws from.
-    RandomGenerator Zufall{};
+    common::RandomGenerator Zufall{};
 
     // The text of EditN as the program last wrote it, from the layout's at
     // start: "1" to "10" in the input fields, "0" in the output fields.
