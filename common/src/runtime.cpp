@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <chrono>
 #include <clocale>
 #include <cmath>
 #include <limits>
@@ -183,14 +182,6 @@ double RandomFraction(RandomGenerator& generator)
 void SeedFromClock(RandomGenerator& generator, std::uint32_t millisecondsSinceMidnight)
 {
     generator.state = millisecondsSinceMidnight;
-}
-
-std::uint32_t SystemTimeOfDay()
-{
-    using namespace std::chrono;
-    const auto now = time_point_cast<milliseconds>(system_clock::now());
-    const auto sinceMidnight = now - floor<days>(now);
-    return static_cast<std::uint32_t>(sinceMidnight.count());
 }
 
 } // namespace common

@@ -1,3 +1,4 @@
+#include "common/clock.h"
 #include "common/runtime.h"
 
 #include <QScopeGuard>

@@ -3,6 +3,7 @@
 // shows and grabbed at the scale factor the application runs with.
 #pragma once
 
+#include "common/clock.h"
 #include "common/runtime.h"
 #include "formtest.h"
 

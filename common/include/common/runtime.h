@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -63,10 +62,5 @@ double RandomFraction(RandomGenerator& generator);
 
 // state := the clock's reading, milliseconds since midnight UTC.
 void SeedFromClock(RandomGenerator& generator, std::uint32_t millisecondsSinceMidnight);
-
-// A clock giving milliseconds since midnight UTC, 0 .. 86'399'999. The
-// programs read the system clock; tests give a fixed reading.
-using TimeOfDayClock = std::function<std::uint32_t()>;
-std::uint32_t SystemTimeOfDay();
 
 } // namespace common

@@ -7,7 +7,7 @@
 #include "kartenprobe/announcements.h"
 #include "kartenprobe/rules.h"
 
-#include "common/runtime.h"
+#include "common/clock.h"
 
 #include <QWidget>
 

@@ -6,7 +6,7 @@
 #include "kartentisch/announcements.h"
 #include "kartentisch/rules.h"
 
-#include "common/runtime.h"
+#include "common/clock.h"
 
 #include <QWidget>
 

@@ -1,0 +1,68 @@
+// A program's window as a view of its rules' state, with one step per
+// click: the state copied, the click's rule run on it, every control
+// written from it, what the click changed said, then the focus moved on.
+#pragma once
+
+#include "common/announce.h"
+#include "common/clock.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace common {
+
+// `State` is the rules' state; `Move` names the clicks. The rules'
+// namespace declares the words said after a click, found by argument
+// lookup: std::string AnsageNach(Move, const State& before, const State& after).
+template <class State, class Move>
+class View : public QWidget {
+public:
+    View(const View&) = delete;
+    View& operator=(const View&) = delete;
+    ~View() override = default;
+
+protected:
+    // On the given state, or on one of its own where none is given; deals
+    // read the given clock.
+    View(State* given, TimeOfDayClock clock, QWidget* parent)
+        : QWidget(parent),
+          own_(given ? nullptr : std::make_unique<State>()),
+          state_(given ? *given : *own_),
+          clock_(std::move(clock))
+    {
+    }
+
+    const State& state() const { return state_; }
+    std::uint32_t TimeOfDay() const { return clock_(); }
+
+    // One click. An exception from the rule (a text that does not convert)
+    // ends the step there: the state keeps what the rule had changed, and
+    // nothing is shown or said.
+    template <class Rule>
+    void Step(Move move, Rule&& rule)
+    {
+        const State before = state_;
+        std::forward<Rule>(rule)(state_);
+        Show();
+        Announce(*this, QString::fromStdString(AnsageNach(move, before, state_)));
+        AfterStep(move);
+    }
+
+private:
+    // Writes every control from the state: what the last click wrote, and
+    // the enabled flags and descriptions that follow from the state.
+    virtual void Show() = 0;
+    // Where the focus goes after a click (FocusNext); by default where
+    // FocusFollowsPlay takes it.
+    virtual void AfterStep(Move) {}
+
+    std::unique_ptr<State> own_;
+    State& state_;
+    TimeOfDayClock clock_;
+};
+
+} // namespace common
