@@ -52,7 +52,7 @@ double ExpectedDrawsPerDeal()
 void TischKartenGeben(benchmark::State& state)
 {
     MovingClock uhr;
-    kartentisch::Tisch t;
+    kartentisch::Zustand t;
     // Draws per deal, counted on deals outside the timed loop.
     constexpr int kCounted = 20000;
     std::uint64_t draws = 0;
@@ -74,12 +74,12 @@ BENCHMARK(TischKartenGeben);
 void TischAlleTauschenAlleMarken(benchmark::State& state)
 {
     MovingClock uhr;
-    kartentisch::Tisch gegeben;
+    kartentisch::Zustand gegeben;
     kartentisch::KartenGeben(gegeben, uhr());
     for (auto& marken : gegeben.Tauschen)
         marken.fill(true);
     for (auto _ : state) {
-        kartentisch::Tisch t = gegeben;
+        kartentisch::Zustand t = gegeben;
         kartentisch::AlleTauschen(t);
         benchmark::DoNotOptimize(t.Kartenbesitzer);
     }
@@ -89,7 +89,7 @@ BENCHMARK(TischAlleTauschenAlleMarken);
 void TischBewertung(benchmark::State& state)
 {
     MovingClock uhr;
-    kartentisch::Tisch t;
+    kartentisch::Zustand t;
     kartentisch::KartenGeben(t, uhr());
     std::uint8_t sitz = 1;
     for (auto _ : state) {
@@ -105,12 +105,12 @@ BENCHMARK(TischBewertung);
 void TischGanzeRunde(benchmark::State& state)
 {
     MovingClock uhr;
-    kartentisch::Tisch start;
+    kartentisch::Zustand start;
     kartentisch::KapitalZuruecksetzen(start);
     kartentisch::KartenGeben(start, uhr());
     kartentisch::AlleTauschen(start);
     for (auto _ : state) {
-        kartentisch::Tisch t = start;
+        kartentisch::Zustand t = start;
         kartentisch::AlleFertig(t);
         for (int zug = 0; zug < kartentisch::kSpieler; ++zug)
             kartentisch::Setzen(t);

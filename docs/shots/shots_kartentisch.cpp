@@ -9,7 +9,7 @@ int main(int argc, char** argv)
 {
     return shots::Run(argc, argv, [](shots::Session& session) {
         using Window = kartentisch::TForm1;
-        using State = kartentisch::Tisch;
+        using State = kartentisch::Zustand;
 
         // A hand played (seat 3 passes, seat 4 calls), the next one dealt,
         // and seat 1 looking at its cards and marking two of them for the

@@ -16,27 +16,47 @@ namespace {
 
 using fuzzplay::Check;
 
-// The phases by the buttons that are on, Button1 .. Button14.
-using Knoepfe = std::array<bool, kKnoepfe + 1>;
-constexpr Knoepfe Phase(std::initializer_list<int> an)
+// The buttons each phase enables, by number; "Pause" is always on.
+bool An(Phase phase, int knopf)
 {
-    Knoepfe knoepfe{};
-    for (const int knopf : an)
-        knoepfe[static_cast<std::size_t>(knopf)] = true;
-    return knoepfe;
+    switch (phase) {
+    case Phase::Anfang:
+        return knopf == 12 || knopf == 14;
+    case Phase::Bereit:
+        return knopf == 3 || knopf == 14;
+    case Phase::Ansehen:
+        return knopf == 2 || knopf == 4 || knopf == 10 || knopf == 14;
+    case Phase::Getauscht:
+        return knopf == 2 || knopf == 4 || knopf == 11 || knopf == 14;
+    case Phase::Setzen:
+        return knopf == 7 || knopf == 8 || knopf == 9 || knopf == 14;
+    }
+    return false;
 }
-constexpr std::array<Knoepfe, 5> kPhasen{Phase({12, 13, 14}), Phase({3, 13, 14}), Phase({2, 4, 10, 13, 14}),
-                                          Phase({2, 4, 11, 13, 14}), Phase({7, 8, 9, 13, 14})};
-enum { kStart, kBereit, kAnsehen, kGetauscht, kSetzen };
 
-int PhaseVon(const Tisch& t)
+// The phase a click on a button that is on leads to.
+Phase Danach(Phase vorher, int knopf, bool rundeVorbei)
 {
-    const auto phase = std::find(kPhasen.begin(), kPhasen.end(), t.An);
-    return phase == kPhasen.end() ? -1 : static_cast<int>(phase - kPhasen.begin());
+    switch (knopf) {
+    case 12:
+        return Phase::Bereit;
+    case 3:
+        return Phase::Ansehen;
+    case 10:
+        return Phase::Getauscht;
+    case 11:
+        return Phase::Setzen;
+    case 7:
+    case 8:
+    case 9:
+        return rundeVorbei ? Phase::Bereit : Phase::Setzen;
+    default:
+        return vorher;
+    }
 }
 
 // Sums wrap as the points do.
-std::uint32_t Kapitalsumme(const Tisch& t)
+std::uint32_t Kapitalsumme(const Zustand& t)
 {
     std::uint32_t summe = 0;
     for (int sitz = 1; sitz <= kSpieler; ++sitz)
@@ -44,7 +64,7 @@ std::uint32_t Kapitalsumme(const Tisch& t)
     return summe;
 }
 
-int Anzahl(const Tisch& t, std::int32_t besitzer)
+int Anzahl(const Zustand& t, std::int32_t besitzer)
 {
     return static_cast<int>(std::count(t.Kartenbesitzer.begin() + 1, t.Kartenbesitzer.end(), besitzer));
 }
@@ -69,14 +89,14 @@ constexpr std::array<Klick, 10> kKlicks{{{12, "Clear Kapital"},
 std::size_t Run(const std::uint8_t* data, std::size_t size)
 {
     fuzzplay::Bytes bytes(data, size);
-    Tisch t;
+    Zustand t;
     bool gegeben = false;       // a deal has been made
     std::uint32_t verloren = 0; // the split remainders lost so far
     std::size_t klicks = 0;
     while (!bytes.done()) {
         const Klick klick = kKlicks[bytes.Byte() % kKlicks.size()];
-        const Tisch vorher = t;
-        const bool an = t.An[static_cast<std::size_t>(klick.knopf)];
+        const Zustand vorher = t;
+        const bool an = An(t.Phase, klick.knopf);
         switch (klick.knopf) {
         case 12:
             if (an)
@@ -98,7 +118,7 @@ std::size_t Run(const std::uint8_t* data, std::size_t size)
         }
         case 4: {
             const std::uint8_t bits = bytes.Byte();
-            Ticks haken{};
+            Haken haken{};
             for (int k = 1; k <= kHandKarten; ++k)
                 haken[k] = (bits >> (k - 1) & 1) != 0;
             if (an)
@@ -133,8 +153,9 @@ std::size_t Run(const std::uint8_t* data, std::size_t size)
 
         if (!an)
             pruefe(t == vorher, "a click on a button that is off changed the table");
-        const int phase = PhaseVon(t);
-        pruefe(phase >= 0, "the buttons that are on are no phase's");
+        const Phase phase = t.Phase;
+        if (an)
+            pruefe(phase == Danach(vorher.Phase, klick.knopf, t.RundeVorbei), "the click led to another phase");
 
         // Cards: five in each hand once dealt, none before; the rest in the
         // stock or out of play, none out right after a deal.
@@ -150,13 +171,13 @@ std::size_t Run(const std::uint8_t* data, std::size_t size)
         // Points: from "Clear Kapital" on, the points and the pot hold 4000
         // less the lost remainders while a hand is bet, the points alone
         // between hands; a payout loses less than one point per winner.
-        if (phase == kStart) {
+        if (phase == Phase::Anfang) {
             pruefe(Kapitalsumme(t) == 0 && Pott(t) == 0, "points before Clear Kapital");
-        } else if (phase == kSetzen) {
+        } else if (phase == Phase::Setzen) {
             pruefe(Kapitalsumme(t) + static_cast<std::uint32_t>(Pott(t)) == 4000u - verloren,
                    "points and pot do not hold 4000 less the lost remainders");
         } else {
-            if (vorher.An[7] && an && (klick.knopf == 7 || klick.knopf == 8 || klick.knopf == 9)) {
+            if (vorher.Phase == Phase::Setzen && an && (klick.knopf == 7 || klick.knopf == 8 || klick.knopf == 9)) {
                 // The pot is split among at most the seats in the hand.
                 const auto imSpiel = static_cast<std::int32_t>(std::count(t.ImSpiel.begin() + 1, t.ImSpiel.end(), true));
                 const auto rest = static_cast<std::int32_t>(4000u - verloren - Kapitalsumme(t));
@@ -170,7 +191,7 @@ std::size_t Run(const std::uint8_t* data, std::size_t size)
         // and then only by the pot of that hand.
         pruefe(std::is_sorted(t.HighScore.begin() + 1, t.HighScore.end(), std::greater<>()),
                "the high scores are not in descending order");
-        const bool handZuEnde = vorher.An[7] && phase == kBereit;
+        const bool handZuEnde = vorher.Phase == Phase::Setzen && phase == Phase::Bereit;
         if (!handZuEnde && klick.knopf != 12) {
             pruefe(t.HighScore == vorher.HighScore, "the high scores changed within a hand");
         } else if (handZuEnde) {
@@ -188,14 +209,14 @@ std::size_t Run(const std::uint8_t* data, std::size_t size)
             for (int sitz = 1; sitz <= kSpieler; ++sitz)
                 pruefe(vorher.ImSpiel[sitz] || !t.ImSpiel[sitz], "a seat out of the hand came back into it");
         }
-        if (phase == kSetzen)
+        if (phase == Phase::Setzen)
             pruefe(IstSitz(t.AktuellerSpieler) && t.ImSpiel[t.AktuellerSpieler], "the seat to act is not in the hand");
 
         // What the window shows: ranks or hidden, elements 0 unused.
         for (int position = 1; position <= kHandKarten; ++position)
             pruefe(t.Gezeigt[position] <= kWerte, "a card field shows no rank");
         pruefe(t.Kapital[0] == 0 && t.Einsatz[0] == 0 && t.HighScore[0] == 0 && t.Kartenbesitzer[0] == 0 &&
-                   !t.ImSpiel[0] && !t.An[0] && t.Gezeigt[0] == 0,
+                   !t.ImSpiel[0] && t.Gezeigt[0] == 0,
                "an element 0 was used");
     }
     return klicks;

@@ -41,19 +41,23 @@ def play(p):
     for seat, cards in hands.items():
         p.press("space").said("Spieler %d: %s." % (seat, cards))
         p.press("Tab", 2).hear(button("OK"))
-        after = button("Alle Tauschen") if seat == 4 else button("Spieler Nummer")
-        p.press("space").hear(after).said(
-            "Spieler %d tauscht keine Karte. Verdeckt. Als Nächstes Spieler %d." % (seat, seat % 4 + 1))
+        if seat == 4:
+            p.press("space").hear(button("Alle Tauschen")).said(
+                "Spieler 4 tauscht keine Karte. Verdeckt. Alle haben angesehen. Als Nächstes Alle Tauschen.")
+        else:
+            p.press("space").hear(button("Spieler Nummer")).said(
+                "Spieler %d tauscht keine Karte. Verdeckt. Als Nächstes Spieler %d." % (seat, seat + 1))
 
     # The exchange; seat 1 looks at its new card.
     p.press("space").hear(button("Spieler Nummer")).said("Getauscht: Spieler 1 1 Karte.")
     p.press("space").said("Spieler 1: 1, 1, 7, 8, 9.")
     p.press("Tab", 2).hear(button("OK"))
-    p.press("space").said("Spieler 1 tauscht keine Karte. Verdeckt. Als Nächstes Spieler 2.")
+    # Seat 1 was the only one with new cards: the betting comes next.
+    p.press("space").hear(button("alle fertig")).said(
+        "Spieler 1 tauscht keine Karte. Verdeckt. Als Nächstes alle fertig.")
 
     # Betting: "alle fertig" rewrites most fields at once; what it says is
     # heard all the same.
-    p.press("shift+Tab", 16).hear(button("alle fertig"))
     p.press("space").hear(button("Setzen")).said("Jeder setzt 1. Spieler 1 ist dran, Betrag 1, Pott 4.")
     p.press("space").said("Spieler 1 setzt 1. Spieler 2 ist dran, Betrag 1, Pott 5.")
     p.press("Tab", 2).hear(button("Passen"))

@@ -45,6 +45,8 @@ private slots:
     void keyboardPlay();
     void wholeHandByKeyboard_data();
     void wholeHandByKeyboard();
+    void focusGoesToTheNextStep_data();
+    void focusGoesToTheNextStep();
 };
 
 void DesktopKartentischTest::AccessibleRows() const
@@ -146,7 +148,7 @@ void DesktopKartentischTest::DescriptionRows() const
 
 void DesktopKartentischTest::everyFieldIsNamed()
 {
-    Tisch tisch;
+    Zustand tisch;
     TForm1 form(tisch);
     QStringList missing;
     for (QWidget* w : form.findChildren<QWidget*>()) {
@@ -161,7 +163,7 @@ void DesktopKartentischTest::everyFieldIsNamed()
 // A hand begun with Tab and Space only; the screen reader sees every switch.
 void DesktopKartentischTest::keyboardPlay()
 {
-    Tisch tisch;
+    Zustand tisch;
     TForm1 form(tisch);
     QVERIFY(desktoptest::Activate(form));
 
@@ -222,16 +224,17 @@ void DesktopKartentischTest::wholeHandByKeyboard_data()
     QTest::addColumn<desktoptest::Keyboard::Way>("way");
     QTest::addColumn<int>("presses");
     // 124 and 264 where only a button that disabled itself handed the
-    // focus on.
-    QTest::newRow("shorter way") << desktoptest::Keyboard::Shorter << 84;
-    QTest::newRow("Tab alone") << desktoptest::Keyboard::Forward << 106;
+    // focus on; 84 and 106 where "OK" after looking again sent it back to
+    // "Spieler Nummer" instead of on to "alle fertig".
+    QTest::newRow("shorter way") << desktoptest::Keyboard::Shorter << 68;
+    QTest::newRow("Tab alone") << desktoptest::Keyboard::Forward << 88;
 }
 
 void DesktopKartentischTest::wholeHandByKeyboard()
 {
     QFETCH(desktoptest::Keyboard::Way, way);
     QFETCH(int, presses);
-    Tisch tisch;
+    Zustand tisch;
     TForm1 form(tisch, [] { return 45296789u; });
     QVERIFY(desktoptest::Activate(form));
     desktoptest::Keyboard keys(way);
@@ -261,6 +264,71 @@ void DesktopKartentischTest::wholeHandByKeyboard()
                              formtest::Text(form, "Edit13"), formtest::Text(form, "Edit15")};
     QCOMPARE(punkte, (QStringList{"992", "999", "1011", "998"}));
     QCOMPARE(keys.presses(), presses);
+}
+
+// Where "OK", "Alle Tauschen", "alle fertig" and "Passen" pressed by
+// keyboard send the focus: to what the seats do next while they look at
+// their cards, then to the betting.
+void DesktopKartentischTest::focusGoesToTheNextStep_data()
+{
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("edit6");
+    // Steps: a control pressed with Space where it has the focus, or
+    // "Edit6=n" typed into the seat-number field.
+    const QStringList start{"Button12", "Button3"};
+    const QStringList look{"Button2", "Button4"};
+    const QStringList mark{"Button2", "CheckBox2", "Button4"};
+    const QStringList allLook = start + look + look + look + look;
+    QTest::newRow("OK, the named seat still to look") << start + look << "Button2" << "2";
+    QTest::newRow("OK, the named seat has looked")
+        << start + look + look + QStringList{"Edit6=1"} + look << "Edit6" << "2";
+    QTest::newRow("OK, all four have looked") << allLook << "Button10" << "1";
+    QTest::newRow("Alle Tauschen, no card exchanged") << allLook + QStringList{"Button10"} << "Button11" << "1";
+    const QStringList firstMarks = start + mark + look + look + look + QStringList{"Button10"};
+    QTest::newRow("Alle Tauschen, the named seat got new cards") << firstMarks << "Button2" << "1";
+    const QStringList secondMarks = start + look + mark + look + look;
+    QTest::newRow("Alle Tauschen, the named seat got none")
+        << secondMarks + QStringList{"Button10"} << "Edit6" << "1";
+    QTest::newRow("Alle Tauschen, a seat with new cards typed")
+        << secondMarks + QStringList{"Edit6=2", "Button10"} << "Button2" << "2";
+    const QStringList twoMarks = start + mark + mark + look + look + QStringList{"Button10"};
+    QTest::newRow("OK after the exchange, the named seat to look again") << twoMarks + look << "Button2" << "2";
+    const QStringList oneAndThree = start + mark + look + mark + look + QStringList{"Button10"};
+    QTest::newRow("OK after the exchange, another seat to look again") << oneAndThree + look << "Edit6" << "2";
+    QTest::newRow("OK after the exchange, none left") << firstMarks + look << "Button11" << "2";
+    QTest::newRow("alle fertig") << firstMarks + look + QStringList{"Button11"} << "Button7" << "2";
+    QTest::newRow("Passen") << firstMarks + look + QStringList{"Button11", "Button9"} << "Button7" << "2";
+    // A hand that leaves the seat number at seat 3: seat 4 takes the pot
+    // unseen. The next hand starts looking there and goes round.
+    const QStringList nextHand =
+        twoMarks + look + look + QStringList{"Button11", "Button9", "Button9", "Button9", "Button3"};
+    QTest::newRow("a new hand from seat 3, seat 4 has looked") << nextHand + look + look << "Button2" << "1";
+    QTest::newRow("a new hand from seat 3, all four have looked")
+        << nextHand + look + look + look + look << "Button10" << "3";
+}
+
+void DesktopKartentischTest::focusGoesToTheNextStep()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(QString, focus);
+    QFETCH(QString, edit6);
+    Zustand tisch;
+    TForm1 form(tisch, [] { return 45296789u; });
+    QVERIFY(desktoptest::Activate(form));
+    for (const QString& key : keys) {
+        if (key.startsWith(QStringLiteral("Edit6="))) {
+            formtest::TypeInto(form, QStringLiteral("Edit6"), key.mid(6));
+            continue;
+        }
+        QWidget& control = formtest::Find<QWidget>(form, key);
+        QVERIFY2(control.isEnabled(), qPrintable(key));
+        control.setFocus(Qt::TabFocusReason);
+        desktoptest::PressSpace();
+    }
+    QCOMPARE(formtest::Text(form, "Edit6"), edit6);
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), focus);
 }
 
 void DesktopKartentischTest::TextRows() const

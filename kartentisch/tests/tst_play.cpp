@@ -40,7 +40,7 @@ private:
     std::int64_t kapital() const;
     std::int64_t summe() const { return kapital() + Pott(tisch_); }
 
-    Tisch tisch_;
+    Zustand tisch_;
     std::uint32_t uhr_ = 0; // the clock's reading at the next deal
     TForm1 form_{tisch_, [this] { return uhr_; }};
     QList<QPushButton*> knoepfe_;
@@ -55,7 +55,7 @@ private:
     bool wirkt_ = false;
     Phase phaseVorher_;
     std::int64_t summeVorher_ = 0;
-    Tisch tischVorher_;
+    Zustand tischVorher_;
     bool fehlerErwartet_ = false;
 };
 

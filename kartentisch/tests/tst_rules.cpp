@@ -13,17 +13,17 @@ namespace {
 
 using Besitzer = QList<int>; // owner codes of cards 1..40
 
-Besitzer BesitzerVon(const Tisch& t)
+Besitzer BesitzerVon(const Zustand& t)
 {
     return Besitzer(t.Kartenbesitzer.begin() + 1, t.Kartenbesitzer.end());
 }
 
-int AnzahlMit(const Tisch& t, int besitzer)
+int AnzahlMit(const Zustand& t, int besitzer)
 {
     return static_cast<int>(BesitzerVon(t).count(besitzer));
 }
 
-void PruefeGeteilt(const Tisch& t)
+void PruefeGeteilt(const Zustand& t)
 {
     for (int sitz = 1; sitz <= kSpieler; ++sitz)
         QCOMPARE(AnzahlMit(t, sitz), 5);
@@ -32,7 +32,7 @@ void PruefeGeteilt(const Tisch& t)
 }
 
 // Gives a seat one card of each listed rank, the lowest free card of it.
-void Gib(Tisch& t, int sitz, const QList<int>& werte)
+void Gib(Zustand& t, int sitz, const QList<int>& werte)
 {
     for (const int wert : werte) {
         int karte = 4 * wert - 3;
@@ -117,11 +117,11 @@ void TischTest::dealGolden()
     QFETCH(quint32, uhr);
     QFETCH(Besitzer, gegeben);
     QFETCH(Besitzer, getauscht);
-    Tisch t;
+    Zustand t;
     KartenGeben(t, uhr);
     QCOMPARE(BesitzerVon(t), gegeben);
 
-    Tisch zweiter; // the same clock reading deals the same hands
+    Zustand zweiter; // the same clock reading deals the same hands
     KartenGeben(zweiter, uhr);
     QCOMPARE(BesitzerVon(zweiter), gegeben);
 
@@ -157,7 +157,7 @@ void TischTest::dealLeavesFiveEachWhateverBefore_data()
 void TischTest::dealLeavesFiveEachWhateverBefore()
 {
     QFETCH(int, vorher);
-    Tisch t;
+    Zustand t;
     t.Kartenbesitzer.fill(vorher);
     t.Kapital[2] = 77;
     t.Tauschen[1][2] = true;
@@ -171,7 +171,7 @@ void TischTest::dealLeavesFiveEachWhateverBefore()
 
 void TischTest::exchangeWithoutMarksDrawsNothing()
 {
-    Tisch t;
+    Zustand t;
     KartenGeben(t, 12345);
     const Besitzer vorher = BesitzerVon(t);
     const std::uint32_t zustand = t.Zufall.state;
@@ -183,7 +183,7 @@ void TischTest::exchangeWithoutMarksDrawsNothing()
 void TischTest::exchangeKeepsTheOrderOfPositions()
 {
     // Seat 2 marks its second and fifth card: exactly those leave.
-    Tisch t;
+    Zustand t;
     KartenGeben(t, 999);
     const Karten alt = KartenVon(t, 2);
     t.Tauschen[2][2] = true;
@@ -205,9 +205,9 @@ void TischTest::exchangeOfAllTwentyEmptiesTheStock()
 {
     // Over many deals: the stock always suffices and no discarded card returns.
     for (std::uint32_t uhr = 0; uhr < 86400000u; uhr += 1234567u) {
-        Tisch t;
+        Zustand t;
         KartenGeben(t, uhr);
-        const Tisch gegeben = t;
+        const Zustand gegeben = t;
         for (int sitz = 1; sitz <= kSpieler; ++sitz)
             t.Tauschen[sitz].fill(true);
         AlleTauschen(t);
@@ -239,7 +239,7 @@ void TischTest::bewertung()
 {
     QFETCH(QList<int>, werte);
     QFETCH(int, punkte);
-    Tisch t;
+    Zustand t;
     Gib(t, 3, werte);
     Gib(t, 1, {6, 8}); // other seats' cards play no part
     QCOMPARE(Bewertung(t, 3), punkte);
@@ -272,7 +272,7 @@ void TischTest::payout()
     QFETCH(QList<bool>, imSpiel);
     QFETCH(QList<int>, einsatz);
     QFETCH(QList<int>, gewinn);
-    Tisch t;
+    Zustand t;
     for (int sitz = 1; sitz <= kSpieler; ++sitz) {
         Gib(t, sitz, haende[sitz - 1]);
         t.ImSpiel[sitz] = imSpiel[sitz - 1];
@@ -320,7 +320,7 @@ void TischTest::betting()
     QFETCH(QList<int>, betrag);
     QFETCH(bool, vorbei);
     QFETCH(QList<int>, einsatz);
-    Tisch t;
+    Zustand t;
     KapitalZuruecksetzen(t);
     t.Startspieler = static_cast<std::uint8_t>(eroeffner);
     AlleFertig(t);
@@ -357,7 +357,7 @@ void TischTest::ausgestiegen()
 {
     QFETCH(QString, imSpiel);
     QFETCH(QList<int>, ausgestiegen);
-    Tisch t;
+    Zustand t;
     for (int sitz = 1; sitz <= kSpieler; ++sitz)
         t.ImSpiel[sitz] = imSpiel[sitz - 1] == QLatin1Char('1');
     QList<int> out;
@@ -370,7 +370,7 @@ void TischTest::ausgestiegen()
 
 void TischTest::clearKapitalAndAnte()
 {
-    Tisch t;
+    Zustand t;
     t.Tauschen[2][3] = true;
     t.HighScore[1] = 50;
     t.Schritt = 7;
@@ -400,7 +400,7 @@ void TischTest::clearKapitalAndAnte()
 
 void TischTest::openerRotates()
 {
-    Tisch t;
+    Zustand t;
     KapitalZuruecksetzen(t);
     QList<int> eroeffner;
     for (int hand = 0; hand < 6; ++hand) {
@@ -412,7 +412,7 @@ void TischTest::openerRotates()
 
 void TischTest::highScores()
 {
-    Tisch t;
+    Zustand t;
     const auto spiele = [&](int pott) {
         t.Einsatz = {0, pott, 0, 0, 0};
         HighScoreEintragen(t);
@@ -432,7 +432,7 @@ void TischTest::pointsWrapWithoutUndefinedBehaviour()
 {
     constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
     constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
-    Tisch t;
+    Zustand t;
     KapitalZuruecksetzen(t);
     AlleFertig(t);
     t.Kapital[1] = kMin;
@@ -456,7 +456,7 @@ void TischTest::pointsWrapWithoutUndefinedBehaviour()
 void TischTest::ledgerHoldsOverManyHands()
 {
     std::mt19937 zufall(20261222);
-    Tisch t;
+    Zustand t;
     KapitalZuruecksetzen(t);
     int verloren = 0;
     const auto summe = [&] {
@@ -493,58 +493,47 @@ void TischTest::ledgerHoldsOverManyHands()
 
 namespace {
 
-// The numbers of the buttons that are on.
-QList<int> An(const Tisch& t)
-{
-    QList<int> an;
-    for (int knopf = 1; knopf <= kKnoepfe; ++knopf)
-        if (t.An[knopf])
-            an << knopf;
-    return an;
-}
-
-QList<int> Gezeigt(const Tisch& t) { return QList<int>(t.Gezeigt.begin() + 1, t.Gezeigt.end()); }
+QList<int> Gezeigt(const Zustand& t) { return QList<int>(t.Gezeigt.begin() + 1, t.Gezeigt.end()); }
 
 } // namespace
 
-// The hand of the window test, played on the rules alone: the buttons that
-// are on, the cards shown, the ticks and the ledger after every click.
+// The hand of the window test, played on the rules alone: the phase (the
+// window test checks the buttons each phase enables), the cards shown, the
+// ticks and the ledger after every click.
 void TischTest::wholeHandByTheClicks()
 {
-    const QList<int> bereit{3, 13, 14}, ansehen{2, 4, 10, 13, 14}, getauscht{2, 4, 11, 13, 14},
-        setzen{7, 8, 9, 13, 14};
-    Tisch t;
-    QCOMPARE(An(t), (QList<int>{12, 13, 14}));
+    Zustand t;
+    QCOMPARE(t.Phase, Phase::Anfang);
 
     Button12Click(t);
-    QCOMPARE(An(t), bereit);
+    QCOMPARE(t.Phase, Phase::Bereit);
     QCOMPARE(t.SitzHell, (std::array<bool, 5>{false, false, false, false, false}));
 
     Button3Click(t, 45296789u);
-    QCOMPARE(An(t), ansehen);
+    QCOMPARE(t.Phase, Phase::Ansehen);
     QCOMPARE(Gezeigt(t), QList<int>(5, 0));
 
     Button1Click(t, 1);
     QCOMPARE(Gezeigt(t), (QList<int>{1, 3, 4, 5, 7}));
-    Button4Click(t, Ticks{false, false, true, false, false, false});
+    Button4Click(t, Haken{false, false, true, false, false, false});
     QCOMPARE(Gezeigt(t), QList<int>(5, 0));
     QCOMPARE(t.SpielerNummer, 2);
-    QCOMPARE(t.Haken, Ticks{});
+    QCOMPARE(t.Haken, Haken{});
     QVERIFY(t.Tauschen[1][2]);
     for (int sitz = 2; sitz <= kSpieler; ++sitz) {
         Button1Click(t, static_cast<std::uint8_t>(sitz));
-        QCOMPARE(t.Haken, Ticks{});
-        Button4Click(t, Ticks{});
+        QCOMPARE(t.Haken, Haken{});
+        Button4Click(t, Haken{});
     }
     QCOMPARE(t.SpielerNummer, 1);
-    QCOMPARE(An(t), ansehen);
+    QCOMPARE(t.Phase, Phase::Ansehen);
 
     Button10Click(t);
-    QCOMPARE(An(t), getauscht);
+    QCOMPARE(t.Phase, Phase::Getauscht);
     QCOMPARE(t.Kartenbesitzer[11], -1);
 
     Button11Click(t);
-    QCOMPARE(An(t), setzen);
+    QCOMPARE(t.Phase, Phase::Setzen);
     QCOMPARE(t.Kapital, (std::array<std::int32_t, 5>{0, 999, 999, 999, 999}));
 
     Button7Click(t); // seat 1
@@ -552,16 +541,16 @@ void TischTest::wholeHandByTheClicks()
     QCOMPARE(t.SitzHell, (std::array<bool, 5>{false, true, false, true, true}));
     Button7Click(t); // seat 3
     Button7Click(t); // seat 4, the bet grows to 3
-    QCOMPARE(An(t), setzen);
+    QCOMPARE(t.Phase, Phase::Setzen);
     QCOMPARE(t.HighScore, (std::array<std::int32_t, 6>{}));
-    QCOMPARE(t.Geschrieben & Feld(20), 0u); // the high scores stay as shown
+    QVERIFY(!t.Geschrieben.HighScores); // the high scores stay as shown
 
     Button8Click(t); // seat 1 pays 6; seat 3's three tens take the pot of 13
-    QCOMPARE(An(t), bereit);
+    QCOMPARE(t.Phase, Phase::Bereit);
     QCOMPARE(Pott(t), 13);
     QCOMPARE(t.Kapital, (std::array<std::int32_t, 5>{0, 992, 999, 1011, 998}));
     QCOMPARE(t.HighScore, (std::array<std::int32_t, 6>{0, 13, 0, 0, 0, 0}));
-    QVERIFY(t.Geschrieben & Feld(24));
+    QVERIFY(t.Geschrieben.HighScores);
 
     Button3Click(t, 1u); // the next hand: seat 2 opens
     Button10Click(t);

@@ -16,6 +16,8 @@
 using layouttest::Kind;
 using namespace kartentisch;
 
+Q_DECLARE_METATYPE(kartentisch::Phase)
+
 namespace {
 
 // The buttons by object name.
@@ -32,7 +34,7 @@ constexpr char kPause[] = "Button14"; // "Pause"
 constexpr char kExit[] = "Button13"; // "Exit"
 
 struct Fenster {
-    Tisch tisch;
+    Zustand tisch;
     std::uint32_t uhrzeit = 0; // the clock's reading at each deal
     TForm1 form{tisch, [this] { return uhrzeit; }};
 
@@ -105,6 +107,8 @@ class TForm1Test : public QObject {
 private slots:
     void cleanup();
     void start();
+    void buttonsOfEachPhase_data();
+    void buttonsOfEachPhase();
     void layout_data();
     void layout();
     void window();
@@ -129,6 +133,33 @@ private:
 void TForm1Test::cleanup()
 {
     fehler_.clear();
+}
+
+// The buttons that are on in each phase of the hand, on a table that is
+// in it when the window opens.
+void TForm1Test::buttonsOfEachPhase_data()
+{
+    QTest::addColumn<Phase>("phase");
+    QTest::addColumn<QStringList>("on");
+    QTest::newRow("before Clear Kapital") << Phase::Anfang << kStart;
+    QTest::newRow("between hands") << Phase::Bereit << kBereit;
+    QTest::newRow("looking") << Phase::Ansehen << kAnsehen;
+    QTest::newRow("exchanged") << Phase::Getauscht << kGetauscht;
+    QTest::newRow("betting") << Phase::Setzen << kWetten;
+}
+
+void TForm1Test::buttonsOfEachPhase()
+{
+    QFETCH(Phase, phase);
+    QFETCH(QStringList, on);
+    Zustand tisch;
+    tisch.Phase = phase;
+    const TForm1 form{tisch};
+    QStringList knoepfe;
+    for (const QPushButton* knopf : form.findChildren<QPushButton*>())
+        if (knopf->isEnabled())
+            knoepfe << knopf->objectName();
+    QCOMPARE(Sortiert(knoepfe), on);
 }
 
 void TForm1Test::start()
@@ -491,7 +522,7 @@ void TForm1Test::pauseChangesNothingAndExitCloses()
     Fenster f;
     f.form.show();
     f.klick(kClearKapital);
-    const Tisch vorher = f.tisch;
+    const Zustand vorher = f.tisch;
     f.klick(kPause);
     QCOMPARE(f.an(), kBereit);
     QVERIFY(vorher == f.tisch);

@@ -16,65 +16,48 @@ std::string Zahl(std::int64_t wert) { return common::IntegerToText(static_cast<s
 
 std::string Spieler(int sitz) { return "Spieler " + Zahl(sitz); }
 
-// A change of a field that wraps as two's complement.
-std::int32_t Differenz(std::int32_t nachher, std::int32_t vorher)
-{
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(nachher) - static_cast<std::uint32_t>(vorher));
-}
-
 std::string Punkte(std::int32_t anzahl) { return Zahl(anzahl) + (anzahl == 1 ? " Punkt" : " Punkte"); }
 
 std::string KartenAnzahl(int anzahl) { return Zahl(anzahl) + (anzahl == 1 ? " Karte" : " Karten"); }
 
 // Whose turn, the bet and the pot.
-std::string AmZug(const Tisch& t)
+std::string AmZug(const Zustand& t)
 {
     return Spieler(t.AktuellerSpieler) + " ist dran, Betrag " + Zahl(t.Betrag) + ", Pott " + Zahl(Pott(t)) + ".";
 }
 
-// The payout of a hand that ended with this click: every seat's gain is
-// its change of points plus what it paid in.
-std::string Auszahlung(const Tisch& vorher, const Tisch& nachher)
+// The payout of the hand that ended with this click, and the place its pot
+// took among the high scores.
+std::string Auszahlung(const Zustand& t)
 {
+    const Gewinn& gewinn = t.Auszahlung;
     std::vector<std::string> sieger;
-    std::vector<std::int32_t> anteile;
-    std::int64_t ausgezahlt = 0;
     for (int sitz = 1; sitz <= kSpieler; ++sitz) {
-        const auto gewinn = static_cast<std::int32_t>(
-            static_cast<std::uint32_t>(Differenz(nachher.Kapital[sitz], vorher.Kapital[sitz])) +
-            static_cast<std::uint32_t>(Differenz(nachher.Einsatz[sitz], vorher.Einsatz[sitz])));
-        if (gewinn > 0) {
+        if (gewinn.Sieger[sitz] && gewinn.Anteil > 0)
             sieger.push_back(Spieler(sitz));
-            anteile.push_back(gewinn);
-            ausgezahlt += gewinn;
-        }
     }
     std::string text;
     if (sieger.empty())
-        text = "Kein Sieger, Pott " + Zahl(Pott(nachher)) + ".";
+        text = "Kein Sieger, Pott " + Zahl(Pott(t)) + ".";
     else if (sieger.size() == 1)
-        text = "Sieger " + sieger[0] + ", bekommt " + Punkte(anteile[0]) + ".";
+        text = "Sieger " + sieger[0] + ", bekommt " + Punkte(gewinn.Anteil) + ".";
     else
-        text = "Sieger " + Aufzaehlung(sieger) + ", je " + Punkte(anteile[0]) + ".";
-    const std::int64_t rest = static_cast<std::int64_t>(Pott(nachher)) - ausgezahlt;
-    if (!sieger.empty() && rest > 0)
-        text += " " + Punkte(static_cast<std::int32_t>(rest)) + " verfallen.";
-    for (int platz = 1; platz <= kPlaetze; ++platz) {
-        if (nachher.HighScore[platz] != vorher.HighScore[platz]) {
-            text += " Neuer HighScore " + Zahl(nachher.HighScore[platz]) + " auf Platz " + Zahl(platz) + ".";
-            break;
-        }
-    }
+        text = "Sieger " + Aufzaehlung(sieger) + ", je " + Punkte(gewinn.Anteil) + ".";
+    if (!sieger.empty() && gewinn.Verfallen > 0)
+        text += " " + Punkte(gewinn.Verfallen) + " verfallen.";
+    if (t.HighScorePlatz != 0)
+        text += " Neuer HighScore " + Zahl(t.HighScore[t.HighScorePlatz]) + " auf Platz " + Zahl(t.HighScorePlatz) + ".";
     return text;
 }
 
 // After a betting click: the next seat's turn, or the payout.
-std::string Weiter(const Tisch& vorher, const Tisch& nachher)
+std::string Weiter(const Zustand& vorher, const Zustand& nachher)
 {
-    return nachher.RundeVorbei ? Auszahlung(vorher, nachher) : AmZug(nachher);
+    (void)vorher;
+    return nachher.RundeVorbei ? Auszahlung(nachher) : AmZug(nachher);
 }
 
-std::string ClearKapital(const Tisch& vorher, const Tisch& nachher)
+std::string ClearKapital(const Zustand& vorher, const Zustand& nachher)
 {
     (void)vorher;
     bool gleich = true;
@@ -88,9 +71,9 @@ std::string ClearKapital(const Tisch& vorher, const Tisch& nachher)
     return "Punkte: " + Aufzaehlung(stand) + ".";
 }
 
-std::string NeueKarten(const Tisch&, const Tisch&) { return "Neue Karten gegeben, verdeckt."; }
+std::string NeueKarten(const Zustand&, const Zustand&) { return "Neue Karten gegeben, verdeckt."; }
 
-std::string SpielerNummer(const Tisch& vorher, const Tisch& nachher)
+std::string SpielerNummer(const Zustand& vorher, const Zustand& nachher)
 {
     (void)vorher;
     const int nummer = nachher.SpielerNummer;
@@ -113,7 +96,29 @@ std::string SpielerNummer(const Tisch& vorher, const Tisch& nachher)
     return text;
 }
 
-std::string Ok(const Tisch& vorher, const Tisch& nachher)
+// The next step, as the focus takes it after "OK": the seat-number field
+// names the seat the click moved it to.
+std::string Naechstes(const Zustand& t)
+{
+    switch (NaechsterSchritt(t, IstSitz(t.SpielerNummer) ? t.SpielerNummer : 0)) {
+    case Weiter::Ansehen:
+        return "Als Nächstes " + Spieler(t.SpielerNummer) + ".";
+    case Weiter::NummerEingeben: {
+        const Sitze offen = NochAnzusehen(t);
+        std::vector<std::string> sitze;
+        for (int i = 0; i < offen.anzahl; ++i)
+            sitze.push_back(Spieler(offen.sitz[static_cast<std::size_t>(i)]));
+        return "Noch ansehen: " + Aufzaehlung(sitze) + ".";
+    }
+    case Weiter::AlleTauschen:
+        return "Alle haben angesehen. Als Nächstes Alle Tauschen.";
+    case Weiter::AlleFertig:
+        break;
+    }
+    return "Als Nächstes alle fertig.";
+}
+
+std::string Ok(const Zustand& vorher, const Zustand& nachher)
 {
     std::string text;
     const int sitz = vorher.SpielerNummer;
@@ -124,50 +129,40 @@ std::string Ok(const Tisch& vorher, const Tisch& nachher)
                 marken.push_back(Zahl(position));
         text = Spieler(sitz) + (marken.empty() ? " tauscht keine Karte. " : " tauscht Karte " + Aufzaehlung(marken) + ". ");
     }
-    return text + "Verdeckt. Als Nächstes " + Spieler(nachher.SpielerNummer) + ".";
+    return text + "Verdeckt. " + Naechstes(nachher);
 }
 
-std::string AlleTauschen(const Tisch& vorher, const Tisch& nachher)
+std::string AlleTauschen(const Zustand& vorher, const Zustand& nachher)
 {
-    (void)nachher;
+    (void)vorher;
     std::vector<std::string> getauscht;
     for (int sitz = 1; sitz <= kSpieler; ++sitz) {
-        int anzahl = 0;
-        for (int position = 1; position <= kHandKarten; ++position)
-            anzahl += vorher.Tauschen[sitz][position] ? 1 : 0;
-        if (anzahl > 0)
-            getauscht.push_back(Spieler(sitz) + " " + KartenAnzahl(anzahl));
+        if (nachher.NeueKarten[sitz] > 0)
+            getauscht.push_back(Spieler(sitz) + " " + KartenAnzahl(nachher.NeueKarten[sitz]));
     }
     if (getauscht.empty())
         return "Keine Karte getauscht.";
     return "Getauscht: " + Aufzaehlung(getauscht) + ".";
 }
 
-std::string AlleFertig(const Tisch& vorher, const Tisch& nachher)
+std::string AlleFertig(const Zustand& vorher, const Zustand& nachher)
 {
     (void)vorher;
     return "Jeder setzt " + Zahl(nachher.Betrag) + ". " + AmZug(nachher);
 }
 
-// What the acting seat paid in.
-std::int32_t Gezahlt(const Tisch& vorher, const Tisch& nachher)
+std::string Setzen(const Zustand& vorher, const Zustand& nachher)
 {
-    const int sitz = vorher.AktuellerSpieler;
-    return IstSitz(sitz) ? Differenz(nachher.Einsatz[sitz], vorher.Einsatz[sitz]) : 0;
+    return Spieler(vorher.AktuellerSpieler) + " setzt " + Zahl(nachher.Gezahlt) + ". " + Weiter(vorher, nachher);
 }
 
-std::string Setzen(const Tisch& vorher, const Tisch& nachher)
+std::string Sehen(const Zustand& vorher, const Zustand& nachher)
 {
-    return Spieler(vorher.AktuellerSpieler) + " setzt " + Zahl(Gezahlt(vorher, nachher)) + ". " + Weiter(vorher, nachher);
-}
-
-std::string Sehen(const Tisch& vorher, const Tisch& nachher)
-{
-    return Spieler(vorher.AktuellerSpieler) + " sieht für " + Zahl(Gezahlt(vorher, nachher)) + ". " +
+    return Spieler(vorher.AktuellerSpieler) + " sieht für " + Zahl(nachher.Gezahlt) + ". " +
            Weiter(vorher, nachher);
 }
 
-std::string Passen(const Tisch& vorher, const Tisch& nachher)
+std::string Passen(const Zustand& vorher, const Zustand& nachher)
 {
     return Spieler(vorher.AktuellerSpieler) + " passt und steigt aus. " + Weiter(vorher, nachher);
 }
@@ -186,7 +181,7 @@ const std::array<Ansage, 9> kAnsagen{{
     {Zug::Passen, "Passen", Passen},
 }};
 
-std::string AnsageNach(Zug zug, const Tisch& vorher, const Tisch& nachher)
+std::string AnsageNach(Zug zug, const Zustand& vorher, const Zustand& nachher)
 {
     for (const Ansage& ansage : kAnsagen)
         if (ansage.zug == zug)

@@ -17,7 +17,7 @@ enum class Zug { ClearKapital, NeueKarten, SpielerNummer, Ok, AlleTauschen, Alle
 struct Ansage {
     Zug zug;
     const char* knopf; // the button's caption
-    std::string (*text)(const Tisch& vorher, const Tisch& nachher);
+    std::string (*text)(const Zustand& vorher, const Zustand& nachher);
 };
 
 // The one table: every click and what is said after it.
@@ -25,6 +25,6 @@ extern const std::array<Ansage, 9> kAnsagen;
 
 // The text said after `zug`, which turned `vorher` into `nachher`
 // (the payout and the high scores included).
-std::string AnsageNach(Zug zug, const Tisch& vorher, const Tisch& nachher);
+std::string AnsageNach(Zug zug, const Zustand& vorher, const Zustand& nachher);
 
 } // namespace kartentisch

@@ -2,7 +2,7 @@
 
 #include "common/score.h"
 
-#include <initializer_list>
+#include <algorithm>
 
 namespace kartentisch {
 
@@ -20,7 +20,7 @@ std::int32_t Minus(std::int32_t a, std::int32_t b)
 }
 
 // Draws card numbers until one is in the stock.
-std::uint8_t ZieheAusDemStapel(Tisch& t)
+std::uint8_t ZieheAusDemStapel(Zustand& t)
 {
     for (;;) {
         const auto karte = static_cast<std::uint8_t>(common::TruncateToWhole(common::RandomFraction(t.Zufall) * kKarten + 1.0));
@@ -30,18 +30,19 @@ std::uint8_t ZieheAusDemStapel(Tisch& t)
 }
 
 // Moves the stake of the seat to act up by `betrag`, out of its points.
-void Zahlen(Tisch& t, std::int32_t betrag)
+void Zahlen(Zustand& t, std::int32_t betrag)
 {
     const std::uint8_t sitz = t.AktuellerSpieler;
     t.Kapital[sitz] = Minus(t.Kapital[sitz], betrag);
     t.Einsatz[sitz] = Plus(t.Einsatz[sitz], betrag);
+    t.Gezahlt = betrag;
 }
 
 } // namespace
 
 std::uint8_t KartenWert(std::uint8_t karte) { return static_cast<std::uint8_t>((karte - 1) / kKartenProWert + 1); }
 
-std::int32_t Pott(const Tisch& t)
+std::int32_t Pott(const Zustand& t)
 {
     std::int32_t pott = 0;
     for (int sitz = 1; sitz <= kSpieler; ++sitz)
@@ -51,7 +52,7 @@ std::int32_t Pott(const Tisch& t)
 
 bool IstSitz(int nummer) { return nummer >= 1 && nummer <= kSpieler; }
 
-bool Ausgestiegen(const Tisch& t, int sitz)
+bool Ausgestiegen(const Zustand& t, int sitz)
 {
     if (!IstSitz(sitz) || t.ImSpiel[sitz])
         return false;
@@ -62,7 +63,7 @@ bool Ausgestiegen(const Tisch& t, int sitz)
     return false;
 }
 
-Karten KartenVon(const Tisch& t, std::int32_t besitzer)
+Karten KartenVon(const Zustand& t, std::int32_t besitzer)
 {
     Karten karten;
     for (int karte = 1; karte <= kKarten && karten.anzahl < kHandKarten; ++karte) {
@@ -72,7 +73,7 @@ Karten KartenVon(const Tisch& t, std::int32_t besitzer)
     return karten;
 }
 
-void KartenGeben(Tisch& t, std::uint32_t uhrzeit)
+void KartenGeben(Zustand& t, std::uint32_t uhrzeit)
 {
     common::SeedFromClock(t.Zufall, uhrzeit);
     t.Kartenbesitzer.fill(0);
@@ -82,11 +83,12 @@ void KartenGeben(Tisch& t, std::uint32_t uhrzeit)
     }
 }
 
-void AlleTauschen(Tisch& t)
+void AlleTauschen(Zustand& t)
 {
     for (int sitz = 1; sitz <= kSpieler; ++sitz) {
         std::array<std::uint8_t, kHandKarten + 1> neu{};
         int position = 0;
+        t.NeueKarten[sitz] = 0;
         for (int karte = 1; karte <= kKarten && position < kHandKarten; ++karte) {
             if (t.Kartenbesitzer[karte] != sitz)
                 continue;
@@ -96,6 +98,7 @@ void AlleTauschen(Tisch& t)
                 neu[position] = ZieheAusDemStapel(t);
                 // Held out of play until the seat is done, so no draw takes it again.
                 t.Kartenbesitzer[neu[position]] = -1;
+                ++t.NeueKarten[sitz];
             }
         }
         for (int k = 1; k <= kHandKarten; ++k) {
@@ -107,7 +110,7 @@ void AlleTauschen(Tisch& t)
         marken.fill(false);
 }
 
-std::int32_t Bewertung(const Tisch& t, std::uint8_t sitz)
+std::int32_t Bewertung(const Zustand& t, std::uint8_t sitz)
 {
     common::RankCounts anzahl{};
     for (int karte = 1; karte <= kKarten; ++karte) {
@@ -117,7 +120,7 @@ std::int32_t Bewertung(const Tisch& t, std::uint8_t sitz)
     return common::HandScore(anzahl);
 }
 
-void PottAuszahlen(Tisch& t)
+void PottAuszahlen(Zustand& t)
 {
     std::array<std::int32_t, kSpieler + 1> wertung{};
     for (int sitz = 1; sitz <= kSpieler; ++sitz)
@@ -129,32 +132,36 @@ void PottAuszahlen(Tisch& t)
         if (wertung[sitz] > hoechste)
             hoechste = wertung[sitz];
     }
+    Gewinn& gewinn = t.Auszahlung;
     int gewinner = 0;
     for (int sitz = 1; sitz <= kSpieler; ++sitz) {
-        if (wertung[sitz] == hoechste)
-            ++gewinner;
+        gewinn.Sieger[sitz] = wertung[sitz] == hoechste;
+        gewinner += gewinn.Sieger[sitz] ? 1 : 0;
     }
-    const auto anteil = static_cast<std::int32_t>(common::TruncateToWhole(static_cast<double>(pott) / gewinner));
+    gewinn.Anteil = static_cast<std::int32_t>(common::TruncateToWhole(static_cast<double>(pott) / gewinner));
+    gewinn.Verfallen = static_cast<std::int32_t>(pott - static_cast<std::int64_t>(gewinner) * gewinn.Anteil);
     for (int sitz = 1; sitz <= kSpieler; ++sitz) {
-        if (wertung[sitz] == hoechste)
-            t.Kapital[sitz] = Plus(t.Kapital[sitz], anteil);
+        if (gewinn.Sieger[sitz])
+            t.Kapital[sitz] = Plus(t.Kapital[sitz], gewinn.Anteil);
     }
 }
 
-void HighScoreEintragen(Tisch& t)
+void HighScoreEintragen(Zustand& t)
 {
     const std::int32_t pott = Pott(t);
+    t.HighScorePlatz = 0;
     for (int platz = 1; platz <= kPlaetze; ++platz) {
         if (t.HighScore[platz] < pott) {
             for (int p = kPlaetze; p > platz; --p)
                 t.HighScore[p] = t.HighScore[p - 1];
             t.HighScore[platz] = pott;
+            t.HighScorePlatz = static_cast<std::uint8_t>(platz);
             return;
         }
     }
 }
 
-void KapitalZuruecksetzen(Tisch& t)
+void KapitalZuruecksetzen(Zustand& t)
 {
     t.Betrag = 0;
     t.Startspieler = 1;
@@ -168,7 +175,7 @@ void KapitalZuruecksetzen(Tisch& t)
     }
 }
 
-void AlleFertig(Tisch& t)
+void AlleFertig(Zustand& t)
 {
     t.Betrag = 1;
     t.Zugzaehler = 1;
@@ -183,7 +190,7 @@ void AlleFertig(Tisch& t)
     }
 }
 
-void NaechsterSpieler(Tisch& t)
+void NaechsterSpieler(Zustand& t)
 {
     int imSpiel = 0;
     for (int sitz = 1; sitz <= kSpieler; ++sitz)
@@ -203,68 +210,61 @@ void NaechsterSpieler(Tisch& t)
     } while (!t.ImSpiel[t.AktuellerSpieler]);
 }
 
-void Setzen(Tisch& t)
+void Setzen(Zustand& t)
 {
     Zahlen(t, t.Betrag);
     NaechsterSpieler(t);
 }
 
-void Sehen(Tisch& t)
+void Sehen(Zustand& t)
 {
     t.RundeVorbei = true;
     Zahlen(t, Plus(t.Betrag, t.Betrag));
     NaechsterSpieler(t);
 }
 
-void Passen(Tisch& t)
+void Passen(Zustand& t)
 {
+    t.Gezahlt = 0;
     t.ImSpiel[t.AktuellerSpieler] = false;
     NaechsterSpieler(t);
 }
 
 namespace {
 
-void KartenVerdecken(Tisch& t)
+void KartenVerdecken(Zustand& t)
 {
     t.Gezeigt.fill(0);
-    for (int position = 1; position <= kHandKarten; ++position)
-        t.Geschrieben |= Feld(position);
-}
-
-void Schalte(Tisch& t, std::initializer_list<int> knoepfe, bool an)
-{
-    for (const int knopf : knoepfe)
-        t.An[knopf] = an;
+    t.Geschrieben.Karten = kHandKarten;
 }
 
 } // namespace
 
-void ZeigeKarten(Tisch& t)
+void ZeigeKarten(Zustand& t)
 {
     const Karten karten = KartenVon(t, t.SpielerNummer);
-    for (int position = 1; position <= karten.anzahl; ++position) {
+    for (int position = 1; position <= karten.anzahl; ++position)
         t.Gezeigt[position] = KartenWert(karten.karte[position]);
-        t.Geschrieben |= Feld(position);
-    }
+    t.Geschrieben.Karten = std::max(t.Geschrieben.Karten, static_cast<std::uint8_t>(karten.anzahl));
     ShowCheckbox(t);
 }
 
-void ClearCheckbox(Tisch& t)
+void ClearCheckbox(Zustand& t)
 {
     t.Haken.fill(false);
-    t.Geschrieben |= kHaken;
+    t.Geschrieben.Haken = true;
 }
 
-void ShowCheckbox(Tisch& t)
+void ShowCheckbox(Zustand& t)
 {
     // Marks exist for seats 1..4 only; any other number shows none.
     const std::uint8_t sitz = t.SpielerNummer;
     for (int k = 1; k <= kHandKarten; ++k)
         t.Haken[k] = IstSitz(sitz) && t.Tauschen[sitz][k];
-    t.Geschrieben |= kHaken;
+    t.Geschrieben.Haken = true;
 }
 
-void GetCheckbox(Tisch& t, const Ticks& haken)
+void GetCheckbox(Zustand& t, const Haken& haken)
 {
     const std::uint8_t sitz = t.SpielerNummer;
     if (!IstSitz(sitz))
@@ -273,104 +273,122 @@ void GetCheckbox(Tisch& t, const Ticks& haken)
         t.Tauschen[sitz][k] = haken[k];
 }
 
-void GewinnerBekommtDenPott(Tisch& t)
+void GewinnerBekommtDenPott(Zustand& t)
 {
     PottAuszahlen(t);
-    Schalte(t, {7, 8, 9}, false);
-    t.An[3] = true;
+    t.Phase = Phase::Bereit;
 }
 
-void writeKapital(Tisch& t)
+void writeKapital(Zustand& t)
 {
     for (int sitz = 1; sitz <= kSpieler; ++sitz)
         t.SitzHell[sitz] = t.ImSpiel[sitz];
     if (t.RundeVorbei)
         GewinnerBekommtDenPott(t);
-    for (const int edit : {10, 16, 13, 15, 9, 14, 11, 12, 18, 17, 19})
-        t.Geschrieben |= Feld(edit);
+    t.Geschrieben.Punkte = true;
     if (t.RundeVorbei) {
         HighScoreEintragen(t);
-        for (int edit = 20; edit <= 24; ++edit)
-            t.Geschrieben |= Feld(edit);
+        t.Geschrieben.HighScores = true;
     }
 }
 
-void Button1Click(Tisch& t, std::uint8_t nummer)
+void Button1Click(Zustand& t, std::uint8_t nummer)
 {
-    t.Geschrieben = 0;
+    t.Geschrieben = {};
     t.SpielerNummer = nummer;
     ZeigeKarten(t);
 }
 
-void Button3Click(Tisch& t, std::uint32_t uhrzeit)
+void Button3Click(Zustand& t, std::uint32_t uhrzeit)
 {
-    t.Geschrieben = 0;
+    t.Geschrieben = {};
     KartenGeben(t, uhrzeit);
-    Schalte(t, {2, 4}, true);
-    t.An[10] = true;
-    t.An[11] = false;
-    t.An[3] = false;
+    t.Phase = Phase::Ansehen;
+    t.Angesehen = {};
+    t.NeueKarten = {};
+    t.Nachgesehen = {};
     KartenVerdecken(t);
 }
 
-void Button4Click(Tisch& t, const Ticks& haken)
+void Button4Click(Zustand& t, const Haken& haken)
 {
-    t.Geschrieben = 0;
+    t.Geschrieben = {};
     KartenVerdecken(t);
     GetCheckbox(t, haken);
-    const int naechste = t.SpielerNummer + 1;
+    const std::uint8_t sitz = t.SpielerNummer;
+    if (IstSitz(sitz))
+        (t.Phase == Phase::Getauscht ? t.Nachgesehen : t.Angesehen)[sitz] = true;
+    const int naechste = sitz + 1;
     t.SpielerNummer = static_cast<std::uint8_t>(naechste > kSpieler ? 1 : naechste);
-    t.Geschrieben |= Feld(6);
+    t.Geschrieben.SpielerNummer = true;
     ClearCheckbox(t);
 }
 
-void Button10Click(Tisch& t)
+void Button10Click(Zustand& t)
 {
-    t.Geschrieben = 0;
+    t.Geschrieben = {};
     AlleTauschen(t);
-    t.An[10] = false;
-    t.An[11] = true;
+    t.Phase = Phase::Getauscht;
     ClearCheckbox(t);
 }
 
-void Button12Click(Tisch& t)
+void Button12Click(Zustand& t)
 {
-    t.Geschrieben = 0;
-    t.An[3] = true;
-    t.An[12] = false;
+    t.Geschrieben = {};
+    t.Phase = Phase::Bereit;
     KapitalZuruecksetzen(t);
     writeKapital(t);
     ClearCheckbox(t);
 }
 
-void Button11Click(Tisch& t)
+void Button11Click(Zustand& t)
 {
-    t.Geschrieben = 0;
-    Schalte(t, {2, 4, 5, 6, 10, 11}, false);
-    Schalte(t, {7, 8, 9}, true);
+    t.Geschrieben = {};
+    t.Phase = Phase::Setzen;
     AlleFertig(t);
     writeKapital(t);
 }
 
-void Button7Click(Tisch& t)
+void Button7Click(Zustand& t)
 {
-    t.Geschrieben = 0;
+    t.Geschrieben = {};
     Setzen(t);
     writeKapital(t);
 }
 
-void Button8Click(Tisch& t)
+void Button8Click(Zustand& t)
 {
-    t.Geschrieben = 0;
+    t.Geschrieben = {};
     Sehen(t);
     writeKapital(t);
 }
 
-void Button9Click(Tisch& t)
+void Button9Click(Zustand& t)
 {
-    t.Geschrieben = 0;
+    t.Geschrieben = {};
     Passen(t);
     writeKapital(t);
+}
+
+Sitze NochAnzusehen(const Zustand& t)
+{
+    Sitze offen;
+    for (int sitz = 1; sitz <= kSpieler; ++sitz) {
+        const bool fehlt = t.Phase == Phase::Getauscht ? t.NeueKarten[sitz] > 0 && !t.Nachgesehen[sitz]
+                                                       : !t.Angesehen[sitz];
+        if (fehlt)
+            offen.sitz[static_cast<std::size_t>(offen.anzahl++)] = static_cast<std::uint8_t>(sitz);
+    }
+    return offen;
+}
+
+Weiter NaechsterSchritt(const Zustand& t, int genannt)
+{
+    const Sitze offen = NochAnzusehen(t);
+    if (offen.anzahl == 0)
+        return t.Phase == Phase::Getauscht ? Weiter::AlleFertig : Weiter::AlleTauschen;
+    const auto* ende = offen.sitz.begin() + offen.anzahl;
+    return std::find(offen.sitz.begin(), ende, genannt) != ende ? Weiter::Ansehen : Weiter::NummerEingeben;
 }
 
 } // namespace kartentisch

@@ -18,18 +18,14 @@ void Beschreibe(QWidget* control, bool zutreffend, const QString& beschreibung)
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : TForm1(std::make_unique<Tisch>(), nullptr, common::SystemTimeOfDay, parent) {}
+TForm1::TForm1(QWidget* parent) : TForm1(nullptr, common::SystemTimeOfDay, parent) {}
 
-TForm1::TForm1(Tisch& tisch, common::TimeOfDayClock uhr, QWidget* parent) : TForm1(nullptr, &tisch, std::move(uhr), parent)
+TForm1::TForm1(Zustand& zustand, common::TimeOfDayClock uhr, QWidget* parent) : TForm1(&zustand, std::move(uhr), parent)
 {
 }
 
-TForm1::TForm1(std::unique_ptr<Tisch> eigener, Tisch* tisch, common::TimeOfDayClock uhr, QWidget* parent)
-    : QWidget(parent),
-      ui(std::make_unique<Ui::TForm1>()),
-      eigenerTisch_(std::move(eigener)),
-      tisch_(eigenerTisch_ ? *eigenerTisch_ : *tisch),
-      uhr_(std::move(uhr))
+TForm1::TForm1(Zustand* zustand, common::TimeOfDayClock uhr, QWidget* parent)
+    : View(zustand, std::move(uhr), parent), ui(std::make_unique<Ui::TForm1>())
 {
     ui->setupUi(this);
     kartenFelder_ = {nullptr, ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5};
@@ -48,28 +44,40 @@ TForm1::TForm1(std::unique_ptr<Tisch> eigener, Tisch* tisch, common::TimeOfDayCl
     common::BindClick(ui->Button13, this, &TForm1::Button13Click);
     common::BindClick(ui->Button14, this, &TForm1::Button14Click);
 
-    ZeigeZustand();
+    ShowState();
     common::StartWindow(*this);
     ui->Edit1->setFocus();
 }
 
 TForm1::~TForm1() = default;
 
-void TForm1::ZeigeZustand()
+void TForm1::ShowState()
 {
-    const Tisch& t = tisch_;
-    const std::array<QPushButton*, kKnoepfe + 1> knoepfe{
-        nullptr,     ui->Button1,  ui->Button2,  ui->Button3,  ui->Button4,  ui->Button5,  ui->Button6, ui->Button7,
-        ui->Button8, ui->Button9,  ui->Button10, ui->Button11, ui->Button12, ui->Button13, ui->Button14};
-    for (int knopf = 1; knopf <= kKnoepfe; ++knopf)
-        knoepfe[knopf]->setEnabled(t.An[knopf]);
+    const Zustand& t = state();
+    // The buttons each phase enables; every other button is off.
+    const QList<QPushButton*> an = [this, &t]() -> QList<QPushButton*> {
+        switch (t.Phase) {
+        case Phase::Anfang:
+            return {ui->Button12, ui->Button13, ui->Button14};
+        case Phase::Bereit:
+            return {ui->Button3, ui->Button13, ui->Button14};
+        case Phase::Ansehen:
+            return {ui->Button2, ui->Button4, ui->Button10, ui->Button13, ui->Button14};
+        case Phase::Getauscht:
+            return {ui->Button2, ui->Button4, ui->Button11, ui->Button13, ui->Button14};
+        case Phase::Setzen:
+            return {ui->Button7, ui->Button8, ui->Button9, ui->Button13, ui->Button14};
+        }
+        return {};
+    }();
+    for (QPushButton* knopf : {ui->Button1, ui->Button2, ui->Button3, ui->Button4, ui->Button5, ui->Button6, ui->Button7,
+                               ui->Button8, ui->Button9, ui->Button10, ui->Button11, ui->Button12, ui->Button13, ui->Button14})
+        knopf->setEnabled(an.contains(knopf));
 
+    // Seat by seat: its label, the stake's field and the points' field.
     const std::array<QLabel*, kSpieler + 1> sitze{nullptr, ui->Label6, ui->Label7, ui->Label8, ui->Label9};
-    // Seat by seat: the stake's field and its number, the points' field and its number.
     const std::array<QLineEdit*, kSpieler + 1> einsaetze{nullptr, ui->Edit9, ui->Edit14, ui->Edit11, ui->Edit12};
-    constexpr std::array<int, kSpieler + 1> einsatzFeld{0, 9, 14, 11, 12};
     const std::array<QLineEdit*, kSpieler + 1> kapital{nullptr, ui->Edit10, ui->Edit16, ui->Edit13, ui->Edit15};
-    constexpr std::array<int, kSpieler + 1> kapitalFeld{0, 10, 16, 13, 15};
     for (int sitz = 1; sitz <= kSpieler; ++sitz) {
         sitze[sitz]->setEnabled(t.SitzHell[sitz]);
         const bool ausgestiegen = Ausgestiegen(t, sitz);
@@ -77,137 +85,114 @@ void TForm1::ZeigeZustand()
         Beschreibe(einsaetze[sitz], ausgestiegen, QStringLiteral("ausgestiegen"));
     }
 
-    const auto geschrieben = [&t](int edit) { return (t.Geschrieben & Feld(edit)) != 0; };
+    const Bereiche& geschrieben = t.Geschrieben;
     for (int position = 1; position <= kHandKarten; ++position) {
         QLineEdit* feld = kartenFelder_[position];
         const std::uint8_t wert = t.Gezeigt[position];
-        if (geschrieben(position))
+        if (position <= geschrieben.Karten)
             feld->setText(common::Shown(wert));
         Beschreibe(feld, wert == 0, QStringLiteral("verdeckt"));
     }
-    if (geschrieben(6))
+    if (geschrieben.SpielerNummer)
         ui->Edit6->setText(common::Shown(t.SpielerNummer));
-    if (t.Geschrieben & kHaken) {
+    if (geschrieben.Haken) {
         for (int k = 1; k <= kHandKarten; ++k)
             tauschenBoxen_[k]->setChecked(t.Haken[k]);
     }
 
-    for (int sitz = 1; sitz <= kSpieler; ++sitz) {
-        if (geschrieben(kapitalFeld[sitz]))
+    if (geschrieben.Punkte) {
+        for (int sitz = 1; sitz <= kSpieler; ++sitz) {
             kapital[sitz]->setText(common::Shown(t.Kapital[sitz]));
-        if (geschrieben(einsatzFeld[sitz]))
             einsaetze[sitz]->setText(common::Shown(t.Einsatz[sitz]));
-    }
-    if (geschrieben(18))
+        }
         ui->Edit18->setText(common::Shown(Pott(t)));
-    if (geschrieben(17))
         ui->Edit17->setText(common::Shown(t.Betrag));
-    if (geschrieben(19))
         ui->Edit19->setText(common::Shown(t.AktuellerSpieler));
-    const std::array<QLineEdit*, kPlaetze + 1> highScore{nullptr, ui->Edit20, ui->Edit21, ui->Edit22, ui->Edit23, ui->Edit24};
-    for (int platz = 1; platz <= kPlaetze; ++platz) {
-        if (geschrieben(19 + platz))
+    }
+    if (geschrieben.HighScores) {
+        const std::array<QLineEdit*, kPlaetze + 1> highScore{nullptr,     ui->Edit20, ui->Edit21,
+                                                             ui->Edit22, ui->Edit23, ui->Edit24};
+        for (int platz = 1; platz <= kPlaetze; ++platz)
             highScore[platz]->setText(common::Shown(t.HighScore[platz]));
+    }
+}
+
+int TForm1::GenannterSitz() const
+{
+    try {
+        const int nummer = common::TypedByte(*ui->Edit6);
+        return IstSitz(nummer) ? nummer : 0;
+    } catch (const common::ConversionError&) {
+        return 0;
+    }
+}
+
+void TForm1::AfterStep(Zug zug)
+{
+    switch (zug) {
+    case Zug::Ok:
+    case Zug::AlleTauschen:
+        switch (NaechsterSchritt(state(), GenannterSitz())) {
+        case Weiter::Ansehen:
+            common::FocusNext(*ui->Button2);
+            break;
+        case Weiter::NummerEingeben:
+            common::FocusNext(*ui->Edit6);
+            break;
+        case Weiter::AlleTauschen:
+            common::FocusNext(*ui->Button10);
+            break;
+        case Weiter::AlleFertig:
+            common::FocusNext(*ui->Button11);
+            break;
+        }
+        break;
+    case Zug::AlleFertig:
+    case Zug::Passen: // the next seat's turn
+        common::FocusNext(*ui->Button7);
+        break;
+    default:
+        break;
     }
 }
 
 void TForm1::Button1Click(QObject*)
 {
-    const Tisch vorher = tisch_;
-    kartentisch::Button1Click(tisch_, common::TypedByte(*ui->Edit6));
-    ZeigeZustand();
-    Sage(Zug::SpielerNummer, vorher);
+    Step(Zug::SpielerNummer, [this](Zustand& t) { kartentisch::Button1Click(t, common::TypedByte(*ui->Edit6)); });
 }
 
 void TForm1::Button3Click(QObject*)
 {
-    const Tisch vorher = tisch_;
-    kartentisch::Button3Click(tisch_, uhr_());
-    ZeigeZustand();
-    Sage(Zug::NeueKarten, vorher);
+    Step(Zug::NeueKarten, [this](Zustand& t) { kartentisch::Button3Click(t, TimeOfDay()); });
 }
 
 void TForm1::Button4Click(QObject*)
 {
-    const Tisch vorher = tisch_;
-    Ticks haken{};
-    for (int k = 1; k <= kHandKarten; ++k)
-        haken[k] = tauschenBoxen_[k]->isChecked();
-    kartentisch::Button4Click(tisch_, haken);
-    ZeigeZustand();
-    Sage(Zug::Ok, vorher);
-    // The next seat looks; after the last one the exchange, or the betting
-    // where the exchange is done.
-    if (tisch_.SpielerNummer != 1)
-        common::FocusNext(*ui->Button2);
-    else if (tisch_.An[10])
-        common::FocusNext(*ui->Button10);
-    else if (tisch_.An[11])
-        common::FocusNext(*ui->Button11);
-    else
-        common::FocusNext(*ui->Button2);
+    Step(Zug::Ok, [this](Zustand& t) { kartentisch::Button4Click(t, Angekreuzt()); });
 }
 
-void TForm1::Button10Click(QObject*)
-{
-    const Tisch vorher = tisch_;
-    kartentisch::Button10Click(tisch_);
-    ZeigeZustand();
-    Sage(Zug::AlleTauschen, vorher);
-    // A seat with new cards looks at them; with none, the betting opens.
-    if (vorher.Tauschen != tisch_.Tauschen)
-        common::FocusNext(*ui->Button2);
-}
+void TForm1::Button10Click(QObject*) { Step(Zug::AlleTauschen, kartentisch::Button10Click); }
 
-void TForm1::Button12Click(QObject*)
-{
-    const Tisch vorher = tisch_;
-    kartentisch::Button12Click(tisch_);
-    ZeigeZustand();
-    Sage(Zug::ClearKapital, vorher);
-}
+void TForm1::Button12Click(QObject*) { Step(Zug::ClearKapital, kartentisch::Button12Click); }
 
-void TForm1::Button11Click(QObject*)
-{
-    const Tisch vorher = tisch_;
-    kartentisch::Button11Click(tisch_);
-    ZeigeZustand();
-    Sage(Zug::AlleFertig, vorher);
-}
+void TForm1::Button11Click(QObject*) { Step(Zug::AlleFertig, kartentisch::Button11Click); }
 
-void TForm1::Button7Click(QObject*)
-{
-    const Tisch vorher = tisch_;
-    kartentisch::Button7Click(tisch_);
-    ZeigeZustand();
-    Sage(Zug::Setzen, vorher);
-}
+void TForm1::Button7Click(QObject*) { Step(Zug::Setzen, kartentisch::Button7Click); }
 
-void TForm1::Button8Click(QObject*)
-{
-    const Tisch vorher = tisch_;
-    kartentisch::Button8Click(tisch_);
-    ZeigeZustand();
-    Sage(Zug::Sehen, vorher);
-}
+void TForm1::Button8Click(QObject*) { Step(Zug::Sehen, kartentisch::Button8Click); }
 
-void TForm1::Button9Click(QObject*)
-{
-    const Tisch vorher = tisch_;
-    kartentisch::Button9Click(tisch_);
-    ZeigeZustand();
-    Sage(Zug::Passen, vorher);
-    // The next seat's turn.
-    common::FocusNext(*ui->Button7);
-}
-
-void TForm1::Sage(Zug zug, const Tisch& vorher)
-{
-    common::Announce(*this, QString::fromStdString(AnsageNach(zug, vorher, tisch_)));
-}
+void TForm1::Button9Click(QObject*) { Step(Zug::Passen, kartentisch::Button9Click); }
 
 void TForm1::Button13Click(QObject*) { close(); }
 
 void TForm1::Button14Click(QObject*) {}
+
+Haken TForm1::Angekreuzt() const
+{
+    Haken haken{};
+    for (int k = 1; k <= kHandKarten; ++k)
+        haken[k] = tauschenBoxen_[k]->isChecked();
+    return haken;
+}
 
 } // namespace kartentisch

@@ -1,12 +1,14 @@
-// The card table's window: a view of the table state. Each click handler
-// reads the fields its operation needs, calls the operation of rules.h and
-// shows the state; the buttons that fit the moment are the state's.
+// The card table's window: a view of the table state. Each click is one
+// step (common::View): the handler hands what its operation of rules.h
+// needs to it, and the view writes the controls from the state; the phase
+// of the hand says which buttons are on.
 #pragma once
 
 #include "kartentisch/announcements.h"
 #include "kartentisch/rules.h"
 
 #include "common/clock.h"
+#include "common/view.h"
 
 #include <QWidget>
 
@@ -22,18 +24,18 @@ namespace Ui {
 class TForm1;
 }
 
-class TForm1 : public QWidget {
+class TForm1 : public common::View<Zustand, Zug> {
     Q_OBJECT
 
 public:
     // The program's window, on a table of its own, dealing by the system clock.
     explicit TForm1(QWidget* parent = nullptr);
     // A window on the given table, dealing by the given clock.
-    explicit TForm1(Tisch& tisch, common::TimeOfDayClock uhr = common::SystemTimeOfDay, QWidget* parent = nullptr);
+    explicit TForm1(Zustand& zustand, common::TimeOfDayClock uhr = common::SystemTimeOfDay, QWidget* parent = nullptr);
     ~TForm1() override;
 
 private:
-    TForm1(std::unique_ptr<Tisch> eigener, Tisch* tisch, common::TimeOfDayClock uhr, QWidget* parent);
+    TForm1(Zustand* zustand, common::TimeOfDayClock uhr, QWidget* parent);
 
     void Button1Click(QObject* Sender);
     void Button3Click(QObject* Sender);
@@ -49,14 +51,15 @@ private:
 
     // Writes every control from the table: enabled flags and descriptions
     // always, texts and ticks where the last click wrote them.
-    void ZeigeZustand();
-    // Says what `zug` changed since `vorher`.
-    void Sage(Zug zug, const Tisch& vorher);
+    void ShowState() override;
+    // While the seats look at their cards, the focus goes to what comes next.
+    void AfterStep(Zug zug) override;
+    // The seat the seat-number field names as typed, 0 where it names none.
+    int GenannterSitz() const;
+    // The exchange boxes' ticks.
+    Haken Angekreuzt() const;
 
     std::unique_ptr<Ui::TForm1> ui;
-    std::unique_ptr<Tisch> eigenerTisch_;
-    Tisch& tisch_;
-    common::TimeOfDayClock uhr_;
     std::array<QLineEdit*, kHandKarten + 1> kartenFelder_{};
     std::array<QCheckBox*, kHandKarten + 1> tauschenBoxen_{};
 };
