@@ -47,7 +47,7 @@ protected:
     {
         const State before = state_;
         std::forward<Rule>(rule)(state_);
-        Show();
+        ShowState();
         Announce(*this, QString::fromStdString(AnsageNach(move, before, state_)));
         AfterStep(move);
     }
@@ -55,7 +55,7 @@ protected:
 private:
     // Writes every control from the state: what the last click wrote, and
     // the enabled flags and descriptions that follow from the state.
-    virtual void Show() = 0;
+    virtual void ShowState() = 0;
     // Where the focus goes after a click (FocusNext); by default where
     // FocusFollowsPlay takes it.
     virtual void AfterStep(Move) {}
