@@ -177,9 +177,12 @@ void ListeTest::wholeRunByTheClicks()
 
     // A result stays as its button left it while the list changes.
     Button2Click(zustand, {"", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"});
+    QCOMPARE(zustand.Geschrieben, Bereiche{}); // "OK" writes no field
     QCOMPARE(VierzehnText(zustand), std::string("Ja"));
     QCOMPARE(MaximumText(zustand), std::string("67, 42, 37"));
     QCOMPARE(SortiertText(zustand), std::string("7, 14, 16, 20, 21, 27, 31, 37, 42, 67"));
+    Button6Click(zustand); // the new list's even entries alone
+    QCOMPARE(GeradeZahlenText(zustand), std::string("2, 4, 6, 8, 10"));
 }
 
 QTEST_APPLESS_MAIN(ListeTest)

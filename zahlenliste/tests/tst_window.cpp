@@ -204,6 +204,8 @@ void WindowTest::listTakesTheFieldsOnlyOnOk()
     formtest::TypeInto(form, "Edit9", QStringLiteral("$1F"));
     formtest::Click(form, "Button2");
     QCOMPARE(Eintraege(liste), QList<int>({1, -7, 3, 4, 5, 6, 7, 8, 31, 10}));
+    QCOMPARE(formtest::Text(form, "Edit2"), QStringLiteral(" -7")); // as typed
+    QCOMPARE(formtest::Text(form, "Edit9"), QStringLiteral("$1F"));
 }
 
 void WindowTest::randomFills()
