@@ -144,6 +144,12 @@ std::size_t Run(const std::uint8_t* data, std::size_t size)
             pruefe(liste(z) == liste(vorher), "a result changed the list");
             break;
         }
+        if (klick == 4) {
+            const auto gerade = [](std::int32_t wert) { return wert % 2 == 0; };
+            pruefe(std::all_of(z.GeradeZahlen.begin(), z.GeradeZahlen.end(), gerade) &&
+                       z.GeradeZahlen.size() == static_cast<std::size_t>(std::count_if(z.Liste.begin() + 1, z.Liste.end(), gerade)),
+                   "gerade Zahlen are not the even entries");
+        }
         if (klick == 5)
             pruefe(ZeigtZahl(MinimumText(z), *std::min_element(z.Liste.begin() + 1, z.Liste.end())),
                    "the minimum is not the smallest entry");
