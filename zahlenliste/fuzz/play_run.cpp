@@ -146,8 +146,9 @@ std::size_t Run(const std::uint8_t* data, std::size_t size)
         }
         if (klick == 4) {
             const auto gerade = [](std::int32_t wert) { return wert % 2 == 0; };
+            const auto anzahl = std::count_if(z.Liste.begin() + 1, z.Liste.end(), gerade);
             pruefe(std::all_of(z.GeradeZahlen.begin(), z.GeradeZahlen.end(), gerade) &&
-                       z.GeradeZahlen.size() == static_cast<std::size_t>(std::count_if(z.Liste.begin() + 1, z.Liste.end(), gerade)),
+                       z.GeradeZahlen.size() == static_cast<std::size_t>(anzahl),
                    "gerade Zahlen are not the even entries");
         }
         if (klick == 5)
