@@ -4,6 +4,7 @@
 #include "kartenprobe/rules.h"
 #include "kartentisch/rules.h"
 #include "zahlenliste/rules.h"
+#include "zahlenliste/texte.h"
 
 #include "kartenprobe/fuzz/play_run.h"
 #include "kartentisch/fuzz/play_run.h"
@@ -15,6 +16,8 @@
 
 #include <cstdint>
 #include <random>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -143,19 +146,26 @@ void KartenprobeSieger(benchmark::State& state)
 }
 BENCHMARK(KartenprobeSieger);
 
-// "random" and the six results, as one round of clicks makes them.
+// "random" and the six results, as one round of clicks makes them, each
+// result in the words of its field.
 void ZahlenlisteFuellenUndStatistik(benchmark::State& state)
 {
-    zahlenliste::Listenzustand z;
+    using zahlenliste::Zustand;
+    const std::pair<void (*)(Zustand&), std::string (*)(const Zustand&)> ergebnisse[] = {
+        {zahlenliste::Button3Click, zahlenliste::MittelwertText},
+        {zahlenliste::Button4Click, zahlenliste::MaximumText},
+        {zahlenliste::Button5Click, zahlenliste::MinimumText},
+        {zahlenliste::Button7Click, zahlenliste::VierzehnText},
+        {zahlenliste::Button6Click, zahlenliste::GeradeZahlenText},
+        {zahlenliste::Button8Click, zahlenliste::SortiertText},
+    };
+    Zustand z;
     for (auto _ : state) {
         zahlenliste::ZufallFuellen(z);
-        benchmark::DoNotOptimize(zahlenliste::Mittelwert(z));
-        benchmark::DoNotOptimize(zahlenliste::Maximum(z));
-        benchmark::DoNotOptimize(zahlenliste::Minimum(z));
-        benchmark::DoNotOptimize(zahlenliste::VierzehnInListe(z));
-        benchmark::DoNotOptimize(zahlenliste::GeradeZahlen(z));
-        zahlenliste::Sortieren(z);
-        benchmark::DoNotOptimize(zahlenliste::ListenText(z));
+        for (const auto& [klick, text] : ergebnisse) {
+            klick(z);
+            benchmark::DoNotOptimize(text(z));
+        }
     }
 }
 BENCHMARK(ZahlenlisteFuellenUndStatistik);

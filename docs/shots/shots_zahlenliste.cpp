@@ -20,7 +20,7 @@ int main(int argc, char** argv)
 {
     return shots::Run(argc, argv, [](shots::Session& session) {
         using Window = zahlenliste::TForm1;
-        using State = zahlenliste::Listenzustand;
+        using State = zahlenliste::Zustand;
 
         // The first random fill, read in, and all six results.
         session.Shoot<Window, State>(QStringLiteral("zahlenliste"), [](const QWidget& form) {

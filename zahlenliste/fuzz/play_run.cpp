@@ -1,10 +1,11 @@
 // Each input byte names a button (byte % 8). "OK" takes the next byte: below
 // 10 it names the field whose text does not convert, 1 more than it; then
-// four bytes for each entry typed.
+// four bytes for each entry typed, typed as its decimal text.
 #include "play_run.h"
 
 #include "play.h"
 #include "zahlenliste/rules.h"
+#include "zahlenliste/texte.h"
 
 #include <algorithm>
 #include <array>
@@ -17,7 +18,7 @@ namespace zahlenliste::play {
 namespace {
 
 using fuzzplay::Check;
-constexpr int kAnzahl = Listenzustand::kAnzahl;
+constexpr int kAnzahl = Zustand::kAnzahl;
 
 constexpr std::array<const char*, 8> kNamen{"random",        "OK",      "Maximum",      "Mittelwert",
                                             "gerade Zahlen", "Minimum", "14 in Liste?", "sort"};
@@ -34,57 +35,58 @@ bool ZeigtZahl(const std::string& text, std::int64_t zahl)
 std::size_t Run(const std::uint8_t* data, std::size_t size)
 {
     fuzzplay::Bytes bytes(data, size);
-    Listenzustand z;
+    Zustand z;
     std::size_t klicks = 0;
     while (!bytes.done()) {
         const int klick = bytes.Byte() % 8;
-        const Listenzustand vorher = z;
+        const Zustand vorher = z;
         std::array<std::int32_t, kAnzahl + 1> getippt{};
         int falsch = 0; // the field that does not convert, 0 for none
-        std::uint32_t erwartet = 0; // the fields the click writes
+        bool abgebrochen = false; // "OK" ended by the conversion error
+        Bereiche erwartet; // what the click writes
         switch (klick) {
         case 0:
             Button1Click(z);
-            erwartet = 0x7FEu;
+            erwartet.Eintraege = true;
             break;
         case 1: {
             const std::uint8_t wahl = bytes.Byte();
             falsch = wahl < kAnzahl ? wahl + 1 : 0;
-            for (int i = 1; i <= kAnzahl; ++i)
+            Eingabetexte texte;
+            for (int i = 1; i <= kAnzahl; ++i) {
                 getippt[i] = static_cast<std::int32_t>(bytes.Word());
+                texte[i] = i == falsch ? "?" : common::IntegerToText(getippt[i]);
+            }
             try {
-                Button2Click(z, [&](int i) {
-                    if (i == falsch)
-                        throw common::ConversionError("?");
-                    return getippt[i];
-                });
+                Button2Click(z, texte);
             } catch (const common::ConversionError&) {
+                abgebrochen = true;
             }
             break;
         }
         case 2:
             Button4Click(z);
-            erwartet = Feld(11);
+            erwartet.Maximum = true;
             break;
         case 3:
             Button3Click(z);
-            erwartet = Feld(12);
+            erwartet.Mittelwert = true;
             break;
         case 4:
             Button6Click(z);
-            erwartet = Feld(15);
+            erwartet.GeradeZahlen = true;
             break;
         case 5:
             Button5Click(z);
-            erwartet = Feld(13);
+            erwartet.Minimum = true;
             break;
         case 6:
             Button7Click(z);
-            erwartet = Feld(14);
+            erwartet.Vierzehn = true;
             break;
         default:
             Button8Click(z);
-            erwartet = Feld(16);
+            erwartet.Sortiert = true;
             break;
         }
         ++klicks;
@@ -92,11 +94,17 @@ std::size_t Run(const std::uint8_t* data, std::size_t size)
 
         pruefe(z.Liste[0] == 0, "element 0 was used");
         pruefe(z.Geschrieben == erwartet, "the click wrote other fields than its own");
-        for (int feld = 1; feld <= Listenzustand::kFelder; ++feld) {
-            if (!(erwartet & Feld(feld)))
-                pruefe(z.Feldtext[feld] == vorher.Feldtext[feld], "a field the click does not write changed");
-        }
-        const auto liste = [](const Listenzustand& l) { return std::array(l.Liste); };
+        // A result the click does not write stays as it was.
+        const auto bleibt = [&](bool geschrieben, bool gleich) {
+            pruefe(geschrieben || gleich, "a field the click does not write changed");
+        };
+        bleibt(erwartet.Mittelwert, z.Mittelwert == vorher.Mittelwert);
+        bleibt(erwartet.Maximum, z.Maximum == vorher.Maximum);
+        bleibt(erwartet.Minimum, z.Minimum == vorher.Minimum);
+        bleibt(erwartet.Vierzehn, z.Vierzehn == vorher.Vierzehn);
+        bleibt(erwartet.GeradeZahlen, z.GeradeZahlen == vorher.GeradeZahlen);
+        bleibt(erwartet.Sortiert, z.Sortiert == vorher.Sortiert);
+        const auto liste = [](const Zustand& l) { return std::array(l.Liste); };
         switch (klick) {
         case 0: {
             common::RandomGenerator zehnSchritte = vorher.Zufall;
@@ -105,11 +113,12 @@ std::size_t Run(const std::uint8_t* data, std::size_t size)
             pruefe(z.Zufall == zehnSchritte, "random did not draw ten numbers");
             for (int i = 1; i <= kAnzahl; ++i) {
                 pruefe(z.Liste[i] >= 0 && z.Liste[i] <= 99, "random drew outside 0..99");
-                pruefe(ZeigtZahl(z.Feldtext[i], z.Liste[i]), "an input field does not show its entry");
+                pruefe(ZeigtZahl(EintragText(z, i), z.Liste[i]), "an input field does not show its entry");
             }
             break;
         }
         case 1:
+            pruefe(abgebrochen == (falsch != 0), "OK did not stop at the text that does not convert, and only there");
             for (int i = 1; i <= kAnzahl; ++i) {
                 const bool gelesen = falsch == 0 || i < falsch;
                 pruefe(z.Liste[i] == (gelesen ? getippt[i] : vorher.Liste[i]),
@@ -126,7 +135,8 @@ std::size_t Run(const std::uint8_t* data, std::size_t size)
             std::int64_t summe = 0;
             for (int i = 1; i <= kAnzahl; ++i)
                 summe += z.Liste[i];
-            pruefe(std::strtod(z.Feldtext[12].c_str(), nullptr) == static_cast<double>(summe) / 10.0,
+            pruefe(z.Mittelwert == static_cast<double>(summe) / 10.0 &&
+                       std::strtod(MittelwertText(z).c_str(), nullptr) == static_cast<double>(summe) / 10.0,
                    "the mean is not the sum over ten");
             [[fallthrough]];
         }
@@ -134,8 +144,15 @@ std::size_t Run(const std::uint8_t* data, std::size_t size)
             pruefe(liste(z) == liste(vorher), "a result changed the list");
             break;
         }
+        if (klick == 4) {
+            const auto gerade = [](std::int32_t wert) { return wert % 2 == 0; };
+            const auto anzahl = std::count_if(z.Liste.begin() + 1, z.Liste.end(), gerade);
+            pruefe(std::all_of(z.GeradeZahlen.begin(), z.GeradeZahlen.end(), gerade) &&
+                       z.GeradeZahlen.size() == static_cast<std::size_t>(anzahl),
+                   "gerade Zahlen are not the even entries");
+        }
         if (klick == 5)
-            pruefe(ZeigtZahl(z.Feldtext[13], *std::min_element(z.Liste.begin() + 1, z.Liste.end())),
+            pruefe(ZeigtZahl(MinimumText(z), *std::min_element(z.Liste.begin() + 1, z.Liste.end())),
                    "the minimum is not the smallest entry");
     }
     return klicks;

@@ -6,14 +6,14 @@
 
 using namespace zahlenliste;
 
-Q_DECLARE_METATYPE(zahlenliste::Listenzustand)
+Q_DECLARE_METATYPE(zahlenliste::Zustand)
 Q_DECLARE_METATYPE(zahlenliste::Zug)
 
 namespace {
 
-Listenzustand Liste(std::array<std::int32_t, Listenzustand::kAnzahl + 1> liste)
+Zustand Liste(std::array<std::int32_t, Zustand::kAnzahl + 1> liste)
 {
-    Listenzustand z;
+    Zustand z;
     z.Liste = liste;
     return z;
 }
@@ -38,11 +38,11 @@ void AnsagenTest::table()
 void AnsagenTest::said_data()
 {
     QTest::addColumn<Zug>("zug");
-    QTest::addColumn<Listenzustand>("vorher");
-    QTest::addColumn<Listenzustand>("nachher");
+    QTest::addColumn<Zustand>("vorher");
+    QTest::addColumn<Zustand>("nachher");
     QTest::addColumn<QString>("text");
-    const Listenzustand start;
-    const Listenzustand liste = Liste({0, 86, -3, 14, 42, 67, 9, 9, 0, 2147483647, -2147483648});
+    const Zustand start;
+    const Zustand liste = Liste({0, 86, -3, 14, 42, 67, 9, 9, 0, 2147483647, -2147483648});
     const QString zahlen = "86, -3, 14, 42, 67, 9, 9, 0, 2147483647, -2147483648";
 
     QTest::newRow("random") << Zug::Random << start << liste << "Zufallszahlen: " + zahlen + ".";
@@ -50,8 +50,8 @@ void AnsagenTest::said_data()
     QTest::newRow("OK, ten zeros") << Zug::Ok << liste << start << "Gelesen: 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.";
 
     // Each result as its field shows it, by the button's caption.
-    const auto mit = [&liste](void (*klick)(Listenzustand&)) {
-        Listenzustand z = liste;
+    const auto mit = [&liste](void (*klick)(Zustand&)) {
+        Zustand z = liste;
         klick(z);
         return z;
     };
@@ -61,7 +61,7 @@ void AnsagenTest::said_data()
     QTest::newRow("14 in Liste?") << Zug::Vierzehn << liste << mit(Button7Click) << "14 in Liste?: Ja.";
     QTest::newRow("gerade Zahlen") << Zug::GeradeZahlen << liste << mit(Button6Click)
                                    << "gerade Zahlen: 86, 14, 42, 0, -2147483648.";
-    Listenzustand ungerade = Liste({0, 1, 3, 5, 7, 9, 11, 13, 15, 17, 19});
+    Zustand ungerade = Liste({0, 1, 3, 5, 7, 9, 11, 13, 15, 17, 19});
     Button6Click(ungerade);
     QTest::newRow("gerade Zahlen, none") << Zug::GeradeZahlen << ungerade << ungerade << "gerade Zahlen: keine.";
     QTest::newRow("sort") << Zug::Sort << liste << mit(Button8Click)

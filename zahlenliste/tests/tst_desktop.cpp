@@ -69,7 +69,7 @@ void DesktopZahlenlisteTest::DescriptionRows() const
 // Fill, read and sort the list with Tab and Space only.
 void DesktopZahlenlisteTest::keyboardUse()
 {
-    Listenzustand liste; // as at program start
+    Zustand liste; // as at program start
     TForm1 form{liste};
     QVERIFY(desktoptest::Activate(form));
 

@@ -26,11 +26,11 @@ using namespace zahlenliste;
 
 namespace {
 
-constexpr int kAnzahl = Listenzustand::kAnzahl;
+constexpr int kAnzahl = Zustand::kAnzahl;
 using Liste = std::array<std::int32_t, kAnzahl>; // entries 1..10 at 0..9
 using Texte = formtest::Texts;
 
-Liste Eintraege(const Listenzustand& zustand)
+Liste Eintraege(const Zustand& zustand)
 {
     Liste liste;
     std::copy(zustand.Liste.begin() + 1, zustand.Liste.end(), liste.begin());
@@ -76,7 +76,7 @@ public:
     }
 
 private:
-    Listenzustand zustand_;
+    Zustand zustand_;
     const TForm1 form_{zustand_};
     QList<QPushButton*> knoepfe_;
     QList<QLineEdit*> felder_;

@@ -1,9 +1,12 @@
 #include "zahlenliste/rules.h"
+#include "zahlenliste/texte.h"
 
 #include <QList>
 #include <QTest>
 
+#include <array>
 #include <limits>
+#include <string>
 
 using namespace zahlenliste;
 
@@ -12,15 +15,15 @@ namespace {
 constexpr int kMax = std::numeric_limits<int>::max();
 constexpr int kMin = std::numeric_limits<int>::min();
 
-Listenzustand ZustandAus(const QList<int>& werte)
+Zustand ZustandAus(const QList<int>& werte)
 {
-    Listenzustand zustand;
-    for (int i = 1; i <= Listenzustand::kAnzahl; ++i)
+    Zustand zustand;
+    for (int i = 1; i <= Zustand::kAnzahl; ++i)
         zustand.Liste[i] = werte.at(i - 1);
     return zustand;
 }
 
-QList<int> Zehnmal(int wert) { return QList<int>(Listenzustand::kAnzahl, wert); }
+QList<int> Zehnmal(int wert) { return QList<int>(Zustand::kAnzahl, wert); }
 
 } // namespace
 
@@ -105,58 +108,81 @@ void ListeTest::results()
     QFETCH(QString, gerade);
     QFETCH(QString, sortiert);
 
-    Listenzustand zustand = ZustandAus(liste);
-    QCOMPARE(QString::fromStdString(Mittelwert(zustand)), mittelwert);
-    QCOMPARE(QString::fromStdString(Maximum(zustand)), maximum);
-    QCOMPARE(QString::fromStdString(Minimum(zustand)), minimum);
-    QCOMPARE(QString::fromStdString(VierzehnInListe(zustand)), vierzehn);
-    QCOMPARE(QString::fromStdString(GeradeZahlen(zustand)), gerade);
-
-    Sortieren(zustand);
-    QCOMPARE(QString::fromStdString(ListenText(zustand)), sortiert);
+    // Each result button, then its result as its field shows it; "sort"
+    // last, as it changes the list.
+    struct Ergebnis {
+        void (*klick)(Zustand&);
+        std::string (*text)(const Zustand&);
+        QString erwartet;
+    };
+    const std::array<Ergebnis, 6> ergebnisse{{
+        {Button3Click, MittelwertText, mittelwert},
+        {Button4Click, MaximumText, maximum},
+        {Button5Click, MinimumText, minimum},
+        {Button7Click, VierzehnText, vierzehn},
+        {Button6Click, GeradeZahlenText, gerade},
+        {Button8Click, SortiertText, sortiert},
+    }};
+    Zustand zustand = ZustandAus(liste);
+    for (const Ergebnis& ergebnis : ergebnisse) {
+        ergebnis.klick(zustand);
+        QCOMPARE(QString::fromStdString(ergebnis.text(zustand)), ergebnis.erwartet);
+    }
+    QCOMPARE(QString::fromStdString(EintraegeText(zustand)), sortiert);
     QCOMPARE(zustand.Liste[0], 0);
 }
 
-// The clicks on the rules alone: the list, the texts of the fields and
-// which fields each click wrote.
+// The clicks on the rules alone: the list, the results and what each
+// click wrote.
 void ListeTest::wholeRunByTheClicks()
 {
-    Listenzustand zustand;
-    QCOMPARE(zustand.Feldtext[1], std::string("1"));
+    Zustand zustand;
+    QCOMPARE(zustand.Geschrieben, Bereiche{}); // the fields show the layout's texts
     Button3Click(zustand); // the list is ten zeros although the fields show 1..10
-    QCOMPARE(zustand.Feldtext[12], std::string("0"));
-    QCOMPARE(zustand.Geschrieben, Feld(12));
+    QCOMPARE(MittelwertText(zustand), std::string("0"));
+    QCOMPARE(zustand.Geschrieben, Bereiche{.Mittelwert = true});
 
     Button1Click(zustand);
     QCOMPARE(QList<int>(zustand.Liste.begin() + 1, zustand.Liste.end()),
              (QList<int>{0, 3, 86, 20, 27, 67, 31, 16, 37, 42}));
-    QCOMPARE(zustand.Feldtext[3], std::string("86"));
-    QCOMPARE(zustand.Geschrieben, 0x7FEu); // Edit1 .. Edit10
+    QCOMPARE(EintragText(zustand, 3), std::string("86"));
+    QCOMPARE(zustand.Geschrieben, Bereiche{.Eintraege = true}); // Edit1 .. Edit10
 
-    // "OK" with a text that does not convert in field 4: three entries stored.
-    const auto eintrag = [](int i) {
-        if (i == 4)
-            throw common::ConversionError("x");
-        return i * 7;
-    };
-    QVERIFY_THROWS_EXCEPTION(common::ConversionError, Button2Click(zustand, eintrag));
+    // "OK" with a text that does not convert in field 4: three entries
+    // stored, the error's message naming the text.
+    const Eingabetexte getippt{"", "7", "14", " $15", "x", "35", "42", "49", "56", "63", "70"};
+    try {
+        Button2Click(zustand, getippt);
+        QFAIL("\"x\" converted");
+    } catch (const common::ConversionError& fehler) {
+        QCOMPARE(fehler.message(), std::string("'x' ist kein gültiger Integerwert"));
+    }
     QCOMPARE(QList<int>(zustand.Liste.begin() + 1, zustand.Liste.end()),
              (QList<int>{7, 14, 21, 20, 27, 67, 31, 16, 37, 42}));
-    QCOMPARE(zustand.Geschrieben, 0u);
+    QCOMPARE(zustand.Geschrieben, Bereiche{});
 
     Button7Click(zustand);
-    QCOMPARE(zustand.Feldtext[14], std::string("Ja"));
+    QCOMPARE(VierzehnText(zustand), std::string("Ja"));
     Button4Click(zustand);
-    QCOMPARE(zustand.Feldtext[11], std::string("67, 42, 37"));
+    QCOMPARE(MaximumText(zustand), std::string("67, 42, 37"));
     Button5Click(zustand);
-    QCOMPARE(zustand.Feldtext[13], std::string("7"));
+    QCOMPARE(MinimumText(zustand), std::string("7"));
     Button6Click(zustand);
-    QCOMPARE(zustand.Feldtext[15], std::string("14, 20, 16, 42"));
+    QCOMPARE(GeradeZahlenText(zustand), std::string("14, 20, 16, 42"));
     Button8Click(zustand);
-    QCOMPARE(zustand.Feldtext[16], std::string("7, 14, 16, 20, 21, 27, 31, 37, 42, 67"));
-    QCOMPARE(zustand.Geschrieben, Feld(16));
-    QCOMPARE(zustand.Feldtext[14], std::string("Ja")); // the other results stay
-    QCOMPARE(zustand.Feldtext[3], std::string("86"));  // and so do the input fields
+    QCOMPARE(SortiertText(zustand), std::string("7, 14, 16, 20, 21, 27, 31, 37, 42, 67"));
+    QCOMPARE(zustand.Geschrieben, Bereiche{.Sortiert = true});
+    QCOMPARE(VierzehnText(zustand), std::string("Ja")); // the other results stay
+    QCOMPARE(zustand.Geschrieben.Eintraege, false);      // and so do the input fields
+
+    // A result stays as its button left it while the list changes.
+    Button2Click(zustand, {"", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"});
+    QCOMPARE(zustand.Geschrieben, Bereiche{}); // "OK" writes no field
+    QCOMPARE(VierzehnText(zustand), std::string("Ja"));
+    QCOMPARE(MaximumText(zustand), std::string("67, 42, 37"));
+    QCOMPARE(SortiertText(zustand), std::string("7, 14, 16, 20, 21, 27, 31, 37, 42, 67"));
+    Button6Click(zustand); // the new list's even entries alone
+    QCOMPARE(GeradeZahlenText(zustand), std::string("2, 4, 6, 8, 10"));
 }
 
 QTEST_APPLESS_MAIN(ListeTest)

@@ -25,10 +25,10 @@ namespace {
 
 QString Eingabe(int i) { return QStringLiteral("Edit%1").arg(i); }
 
-QList<int> Eintraege(const Listenzustand& liste)
+QList<int> Eintraege(const Zustand& liste)
 {
     QList<int> werte;
-    for (int i = 1; i <= Listenzustand::kAnzahl; ++i)
+    for (int i = 1; i <= Zustand::kAnzahl; ++i)
         werte << liste.Liste[i];
     return werte;
 }
@@ -36,14 +36,14 @@ QList<int> Eintraege(const Listenzustand& liste)
 QStringList Eingaben(const TForm1& form)
 {
     QStringList texte;
-    for (int i = 1; i <= Listenzustand::kAnzahl; ++i)
+    for (int i = 1; i <= Zustand::kAnzahl; ++i)
         texte << formtest::Text(form, Eingabe(i));
     return texte;
 }
 
-void SetzeListe(Listenzustand& liste, const QList<int>& werte)
+void SetzeListe(Zustand& liste, const QList<int>& werte)
 {
-    for (int i = 1; i <= Listenzustand::kAnzahl; ++i)
+    for (int i = 1; i <= Zustand::kAnzahl; ++i)
         liste.Liste[i] = werte.at(i - 1);
 }
 
@@ -85,7 +85,7 @@ void WindowTest::cleanup() { QCOMPARE(boxes_.count(), 0); }
 
 void WindowTest::start()
 {
-    Listenzustand liste;
+    Zustand liste;
     TForm1 form{liste};
     formtest::CheckStart(form, QPoint(192, 109), QSize(862, 613), common::SystemColour::BtnFace);
 }
@@ -116,7 +116,7 @@ void WindowTest::layout_data()
 
 void WindowTest::layout()
 {
-    Listenzustand liste;
+    Zustand liste;
     TForm1 form{liste};
     layouttest::CheckRow(form);
 }
@@ -125,7 +125,7 @@ void WindowTest::layout()
 // tree, in tst_desktop.
 void WindowTest::window()
 {
-    Listenzustand liste;
+    Zustand liste;
     TForm1 form{liste};
     QCOMPARE(form.objectName(), QStringLiteral("Form1"));
     QCOMPARE(form.windowTitle(), QStringLiteral("Form1"));
@@ -147,7 +147,7 @@ void WindowTest::window()
 
 void WindowTest::resultButtonsWriteOnlyTheirField()
 {
-    Listenzustand liste;
+    Zustand liste;
     TForm1 form{liste};
     SetzeListe(liste, {-3, -4, 0, 5, -1, 2, -8, 14, 3, 1});
     const QStringList felder{"Edit12", "Edit11", "Edit13", "Edit14", "Edit15", "Edit16"};
@@ -184,7 +184,7 @@ void WindowTest::resultButtonsWriteOnlyTheirField()
 
 void WindowTest::listTakesTheFieldsOnlyOnOk()
 {
-    Listenzustand liste;
+    Zustand liste;
     TForm1 form{liste};
     // The fields show 1 to 10, the list still holds ten zeros.
     formtest::Click(form, "Button3");
@@ -204,11 +204,13 @@ void WindowTest::listTakesTheFieldsOnlyOnOk()
     formtest::TypeInto(form, "Edit9", QStringLiteral("$1F"));
     formtest::Click(form, "Button2");
     QCOMPARE(Eintraege(liste), QList<int>({1, -7, 3, 4, 5, 6, 7, 8, 31, 10}));
+    QCOMPARE(formtest::Text(form, "Edit2"), QStringLiteral(" -7")); // as typed
+    QCOMPARE(formtest::Text(form, "Edit9"), QStringLiteral("$1F"));
 }
 
 void WindowTest::randomFills()
 {
-    Listenzustand liste;
+    Zustand liste;
     TForm1 form{liste};
     const QList<QList<int>> fuellungen{{0, 3, 86, 20, 27, 67, 31, 16, 37, 42},
                                        {8, 47, 7, 84, 5, 29, 91, 36, 77, 32}};
@@ -238,7 +240,7 @@ void WindowTest::okStopsAtTheFieldThatFails()
     QFETCH(int, feld);
     QFETCH(QString, text);
 
-    Listenzustand liste;
+    Zustand liste;
     TForm1 form{liste};
     const QList<int> vorher{91, 92, 93, 94, 95, 96, 97, 98, 99, 100};
     SetzeListe(liste, vorher);
@@ -267,7 +269,7 @@ void WindowTest::okStopsAtTheFieldThatFails()
 
 void WindowTest::sortThenOkRestoresTheFieldOrder()
 {
-    Listenzustand liste;
+    Zustand liste;
     TForm1 form{liste};
     formtest::Click(form, "Button1");
     const QStringList gefuellt = Eingaben(form);
@@ -286,7 +288,7 @@ void WindowTest::meanWithDecimalComma()
     const std::string vorher = std::setlocale(LC_NUMERIC, nullptr);
     if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
         QSKIP("no de_DE.UTF-8 locale on this machine");
-    Listenzustand liste;
+    Zustand liste;
     TForm1 form{liste};
     formtest::Click(form, "Button2");
     formtest::Click(form, "Button3");
@@ -319,7 +321,7 @@ void WindowTest::longPastesAreHeldWholeOrRefusedWhole()
 {
     QFETCH(QString, way);
     QFETCH(int, length);
-    Listenzustand liste;
+    Zustand liste;
     TForm1 form{liste};
     auto& field = formtest::Find<QLineEdit>(form, Eingabe(3));
     // "3" stays in front; the text comes in after it.

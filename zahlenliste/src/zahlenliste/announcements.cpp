@@ -1,34 +1,25 @@
 #include "zahlenliste/announcements.h"
 
+#include "zahlenliste/texte.h"
+
 namespace zahlenliste {
 
 namespace {
 
-// The ten input fields' texts, as they show them.
-std::string Eingaben(const Listenzustand& z)
-{
-    std::string text;
-    for (int i = 1; i <= Listenzustand::kAnzahl; ++i)
-        text += (i > 1 ? ", " : "") + EintragText(z, i);
-    return text;
-}
-
 // A result button's caption and what it wrote into its field.
-template <int kFeld>
-std::string Ergebnis(const char* knopf, const Listenzustand& nachher)
+std::string Ergebnis(const char* knopf, const std::string& wert)
 {
-    const std::string& wert = nachher.Feldtext[kFeld];
     return std::string(knopf) + ": " + (wert.empty() ? "keine" : wert) + ".";
 }
 
-std::string Random(const Listenzustand&, const Listenzustand& nachher) { return "Zufallszahlen: " + Eingaben(nachher) + "."; }
-std::string Ok(const Listenzustand&, const Listenzustand& nachher) { return "Gelesen: " + Eingaben(nachher) + "."; }
-std::string Maximum(const Listenzustand&, const Listenzustand& n) { return Ergebnis<11>("Maximum", n); }
-std::string Mittelwert(const Listenzustand&, const Listenzustand& n) { return Ergebnis<12>("Mittelwert", n); }
-std::string Minimum(const Listenzustand&, const Listenzustand& n) { return Ergebnis<13>("Minimum", n); }
-std::string Vierzehn(const Listenzustand&, const Listenzustand& n) { return Ergebnis<14>("14 in Liste?", n); }
-std::string GeradeZahlen(const Listenzustand&, const Listenzustand& n) { return Ergebnis<15>("gerade Zahlen", n); }
-std::string Sort(const Listenzustand&, const Listenzustand& n) { return Ergebnis<16>("sort", n); }
+std::string Random(const Zustand&, const Zustand& nachher) { return "Zufallszahlen: " + EintraegeText(nachher) + "."; }
+std::string Ok(const Zustand&, const Zustand& nachher) { return "Gelesen: " + EintraegeText(nachher) + "."; }
+std::string Maximum(const Zustand&, const Zustand& n) { return Ergebnis("Maximum", MaximumText(n)); }
+std::string Mittelwert(const Zustand&, const Zustand& n) { return Ergebnis("Mittelwert", MittelwertText(n)); }
+std::string Minimum(const Zustand&, const Zustand& n) { return Ergebnis("Minimum", MinimumText(n)); }
+std::string Vierzehn(const Zustand&, const Zustand& n) { return Ergebnis("14 in Liste?", VierzehnText(n)); }
+std::string GeradeZahlen(const Zustand&, const Zustand& n) { return Ergebnis("gerade Zahlen", GeradeZahlenText(n)); }
+std::string Sort(const Zustand&, const Zustand& n) { return Ergebnis("sort", SortiertText(n)); }
 
 } // namespace
 
@@ -43,7 +34,7 @@ const std::array<Ansage, 8> kAnsagen{{
     {Zug::Sort, "sort", Sort},
 }};
 
-std::string AnsageNach(Zug zug, const Listenzustand& vorher, const Listenzustand& nachher)
+std::string AnsageNach(Zug zug, const Zustand& vorher, const Zustand& nachher)
 {
     for (const Ansage& ansage : kAnsagen)
         if (ansage.zug == zug)

@@ -17,12 +17,12 @@ enum class Zug { Random, Ok, Maximum, Mittelwert, Minimum, Vierzehn, GeradeZahle
 struct Ansage {
     Zug zug;
     const char* knopf; // the button's caption
-    std::string (*text)(const Listenzustand& vorher, const Listenzustand& nachher);
+    std::string (*text)(const Zustand& vorher, const Zustand& nachher);
 };
 
 // The one table: every click and what is said after it.
 extern const std::array<Ansage, 8> kAnsagen;
 
-std::string AnsageNach(Zug zug, const Listenzustand& vorher, const Listenzustand& nachher);
+std::string AnsageNach(Zug zug, const Zustand& vorher, const Zustand& nachher);
 
 } // namespace zahlenliste

@@ -2,80 +2,42 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
+#include <numeric>
 #include <utility>
 
 namespace zahlenliste {
 
 namespace {
 
-constexpr int kAnzahl = Listenzustand::kAnzahl;
+constexpr int kAnzahl = Zustand::kAnzahl;
 
-// Appends value to text, with ", " before it unless text is empty.
-void Anhaengen(std::string& text, std::int32_t value)
+// Entries 1 to 10.
+auto Anfang(const Zustand& zustand) { return zustand.Liste.begin() + 1; }
+auto Ende(const Zustand& zustand) { return zustand.Liste.end(); }
+
+// Starts the record of what the click writes.
+Bereiche& NeuerKlick(Zustand& zustand)
 {
-    if (!text.empty())
-        text += ", ";
-    text += common::IntegerToText(value);
+    zustand.Geschrieben = {};
+    return zustand.Geschrieben;
 }
 
 } // namespace
 
-void ZufallFuellen(Listenzustand& zustand)
+void ZufallFuellen(Zustand& zustand)
 {
     for (int i = 1; i <= kAnzahl; ++i)
         zustand.Liste[i] = static_cast<std::int32_t>(common::TruncateToWhole(common::RandomFraction(zustand.Zufall) * 100));
 }
 
-void Einlesen(Listenzustand& zustand, const std::function<std::int32_t(int)>& eintrag)
+void Einlesen(Zustand& zustand, const Eingabetexte& texte)
 {
     for (int i = 1; i <= kAnzahl; ++i)
-        zustand.Liste[i] = eintrag(i);
+        zustand.Liste[i] = common::TextToInteger(texte[static_cast<std::size_t>(i)]);
 }
 
-std::string EintragText(const Listenzustand& zustand, int i) { return common::IntegerToText(zustand.Liste[i]); }
-
-std::string Mittelwert(const Listenzustand& zustand)
-{
-    std::int64_t summe = 0;
-    for (int i = 1; i <= kAnzahl; ++i)
-        summe += zustand.Liste[i];
-    // |summe| < 2^35, exact in a double; the quotient prints as its exact
-    // one-decimal value within 15 significant digits.
-    return common::RealToText(static_cast<double>(summe) / 10.0);
-}
-
-std::string Maximum(const Listenzustand& zustand)
-{
-    std::array<std::int32_t, 3> groesste{};
-    std::partial_sort_copy(zustand.Liste.begin() + 1, zustand.Liste.end(), groesste.begin(),
-                           groesste.end(), std::greater<>());
-    std::string text;
-    for (const std::int32_t wert : groesste)
-        Anhaengen(text, wert);
-    return text;
-}
-
-std::string Minimum(const Listenzustand& zustand)
-{
-    return common::IntegerToText(*std::min_element(zustand.Liste.begin() + 1, zustand.Liste.end()));
-}
-
-std::string VierzehnInListe(const Listenzustand& zustand)
-{
-    const bool gefunden = std::find(zustand.Liste.begin() + 1, zustand.Liste.end(), 14) != zustand.Liste.end();
-    return gefunden ? "Ja" : "Nein";
-}
-
-std::string GeradeZahlen(const Listenzustand& zustand)
-{
-    std::string text;
-    for (int i = 1; i <= kAnzahl; ++i)
-        if (zustand.Liste[i] % 2 == 0)
-            Anhaengen(text, zustand.Liste[i]);
-    return text;
-}
-
-void Sortieren(Listenzustand& zustand)
+void Sortieren(Zustand& zustand)
 {
     for (int durchgang = 1; durchgang <= kAnzahl - 1; ++durchgang)
         for (int i = 1; i <= kAnzahl - 1; ++i)
@@ -83,78 +45,64 @@ void Sortieren(Listenzustand& zustand)
                 std::swap(zustand.Liste[i], zustand.Liste[i + 1]);
 }
 
-std::string ListenText(const Listenzustand& zustand)
+void SetEingabe(Zustand& zustand) { zustand.Geschrieben.Eintraege = true; }
+
+void Button1Click(Zustand& zustand)
 {
-    std::string text;
-    for (int i = 1; i <= kAnzahl; ++i)
-        Anhaengen(text, zustand.Liste[i]);
-    return text;
-}
-
-namespace {
-
-void Schreibe(Listenzustand& zustand, int edit, std::string text)
-{
-    zustand.Feldtext[static_cast<std::size_t>(edit)] = std::move(text);
-    zustand.Geschrieben |= Feld(edit);
-}
-
-} // namespace
-
-void SetEingabe(Listenzustand& zustand)
-{
-    for (int i = 1; i <= kAnzahl; ++i)
-        Schreibe(zustand, i, EintragText(zustand, i));
-}
-
-void Button1Click(Listenzustand& zustand)
-{
-    zustand.Geschrieben = 0;
+    NeuerKlick(zustand);
     ZufallFuellen(zustand);
     SetEingabe(zustand);
 }
 
-void Button2Click(Listenzustand& zustand, const std::function<std::int32_t(int)>& eintrag)
+void Button2Click(Zustand& zustand, const Eingabetexte& texte)
 {
-    zustand.Geschrieben = 0;
-    Einlesen(zustand, eintrag);
+    NeuerKlick(zustand);
+    Einlesen(zustand, texte);
 }
 
-void Button4Click(Listenzustand& zustand)
+// Each entry counted once.
+void Button4Click(Zustand& zustand)
 {
-    zustand.Geschrieben = 0;
-    Schreibe(zustand, 11, Maximum(zustand));
+    NeuerKlick(zustand).Maximum = true;
+    std::partial_sort_copy(Anfang(zustand), Ende(zustand), zustand.Maximum.begin(), zustand.Maximum.end(),
+                           std::greater<>());
 }
 
-void Button6Click(Listenzustand& zustand)
+void Button6Click(Zustand& zustand)
 {
-    zustand.Geschrieben = 0;
-    Schreibe(zustand, 15, GeradeZahlen(zustand));
+    NeuerKlick(zustand).GeradeZahlen = true;
+    zustand.GeradeZahlen.clear();
+    std::copy_if(Anfang(zustand), Ende(zustand), std::back_inserter(zustand.GeradeZahlen),
+                 [](std::int32_t wert) { return wert % 2 == 0; });
 }
 
-void Button3Click(Listenzustand& zustand)
+// The sum in 64 bits, so it never wraps: |summe| < 2^35, exact in a double;
+// the quotient prints as its exact one-decimal value within 15 significant
+// digits.
+void Button3Click(Zustand& zustand)
 {
-    zustand.Geschrieben = 0;
-    Schreibe(zustand, 12, Mittelwert(zustand));
+    NeuerKlick(zustand).Mittelwert = true;
+    const std::int64_t summe = std::accumulate(Anfang(zustand), Ende(zustand), std::int64_t{0});
+    zustand.Mittelwert = static_cast<double>(summe) / 10.0;
 }
 
-void Button5Click(Listenzustand& zustand)
+void Button5Click(Zustand& zustand)
 {
-    zustand.Geschrieben = 0;
-    Schreibe(zustand, 13, Minimum(zustand));
+    NeuerKlick(zustand).Minimum = true;
+    zustand.Minimum = *std::min_element(Anfang(zustand), Ende(zustand));
 }
 
-void Button7Click(Listenzustand& zustand)
+void Button7Click(Zustand& zustand)
 {
-    zustand.Geschrieben = 0;
-    Schreibe(zustand, 14, VierzehnInListe(zustand));
+    NeuerKlick(zustand).Vierzehn = true;
+    zustand.Vierzehn = std::find(Anfang(zustand), Ende(zustand), 14) != Ende(zustand);
 }
 
-void Button8Click(Listenzustand& zustand)
+void Button8Click(Zustand& zustand)
 {
-    zustand.Geschrieben = 0;
+    NeuerKlick(zustand).Sortiert = true;
     Sortieren(zustand);
-    Schreibe(zustand, 16, ListenText(zustand));
+    std::copy(Anfang(zustand), Ende(zustand), zustand.Sortiert.begin());
 }
 
 } // namespace zahlenliste

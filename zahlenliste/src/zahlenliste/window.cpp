@@ -1,126 +1,83 @@
 #include "zahlenliste/window.h"
 
+#include "zahlenliste/texte.h"
+
 #include "ui_window.h"
 
-#include "common/announce.h"
 #include "common/binding.h"
 #include "common/start.h"
 #include "common/texts.h"
 
-#include <array>
+#include <string>
+#include <utility>
 
 namespace zahlenliste {
 
-TForm1::TForm1(QWidget* parent) : TForm1(std::make_unique<Listenzustand>(), nullptr, parent) {}
+TForm1::TForm1(QWidget* parent) : View(nullptr, common::SystemTimeOfDay, parent) { Baue(); }
 
-TForm1::TForm1(Listenzustand& zustand, QWidget* parent) : TForm1(nullptr, &zustand, parent) {}
-
-TForm1::TForm1(std::unique_ptr<Listenzustand> eigener, Listenzustand* zustand, QWidget* parent)
-    : QWidget(parent),
-      ui(std::make_unique<Ui::TForm1>()),
-      eigenerZustand_(std::move(eigener)),
-      zustand_(eigenerZustand_ ? *eigenerZustand_ : *zustand)
+TForm1::TForm1(Zustand& zustand, common::TimeOfDayClock uhr, QWidget* parent) : View(&zustand, std::move(uhr), parent)
 {
+    Baue();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::Baue()
+{
+    ui = std::make_unique<Ui::TForm1>();
     ui->setupUi(this);
-    common::BindClick(ui->Button1, this, &TForm1::Button1Click);
-    common::BindClick(ui->Button2, this, &TForm1::Button2Click);
-    common::BindClick(ui->Button3, this, &TForm1::Button3Click);
-    common::BindClick(ui->Button4, this, &TForm1::Button4Click);
-    common::BindClick(ui->Button5, this, &TForm1::Button5Click);
-    common::BindClick(ui->Button6, this, &TForm1::Button6Click);
-    common::BindClick(ui->Button7, this, &TForm1::Button7Click);
-    common::BindClick(ui->Button8, this, &TForm1::Button8Click);
+    using Klick = void (TForm1::*)(QObject*);
+    const std::pair<QPushButton*, Klick> klicks[] = {
+        {ui->Button1, &TForm1::Button1Click}, {ui->Button2, &TForm1::Button2Click},
+        {ui->Button3, &TForm1::Button3Click}, {ui->Button4, &TForm1::Button4Click},
+        {ui->Button5, &TForm1::Button5Click}, {ui->Button6, &TForm1::Button6Click},
+        {ui->Button7, &TForm1::Button7Click}, {ui->Button8, &TForm1::Button8Click},
+    };
+    for (const auto& [knopf, klick] : klicks)
+        common::BindClick(knopf, this, klick);
+    eingaben_ = {nullptr,   ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5,
+                 ui->Edit6, ui->Edit7, ui->Edit8, ui->Edit9, ui->Edit10};
 
     common::StartWindow(*this);
     ui->Edit1->setFocus();
 }
 
-TForm1::~TForm1() = default;
-
-QLineEdit* TForm1::Feld(int edit) const
+void TForm1::ShowState()
 {
-    const std::array<QLineEdit*, Listenzustand::kFelder> felder{
-        ui->Edit1, ui->Edit2,  ui->Edit3,  ui->Edit4,  ui->Edit5,  ui->Edit6,  ui->Edit7,  ui->Edit8,
-        ui->Edit9, ui->Edit10, ui->Edit11, ui->Edit12, ui->Edit13, ui->Edit14, ui->Edit15, ui->Edit16};
-    return felder[static_cast<std::size_t>(edit - 1)];
+    const Zustand& z = state();
+    const Bereiche& neu = z.Geschrieben;
+    for (int i = 1; neu.Eintraege && i <= Zustand::kAnzahl; ++i)
+        eingaben_[static_cast<std::size_t>(i)]->setText(common::Shown(EintragText(z, i)));
+    // Each result into the output field of its row; the others keep what the
+    // user typed.
+    const auto ergebnis = [&z](bool geschrieben, QLineEdit& feld, std::string (*text)(const Zustand&)) {
+        if (geschrieben)
+            feld.setText(common::Shown(text(z)));
+    };
+    ergebnis(neu.Mittelwert, *ui->Edit12, MittelwertText);
+    ergebnis(neu.Maximum, *ui->Edit11, MaximumText);
+    ergebnis(neu.Minimum, *ui->Edit13, MinimumText);
+    ergebnis(neu.Vierzehn, *ui->Edit14, VierzehnText);
+    ergebnis(neu.GeradeZahlen, *ui->Edit15, GeradeZahlenText);
+    ergebnis(neu.Sortiert, *ui->Edit16, SortiertText);
 }
 
-void TForm1::ZeigeZustand()
+Eingabetexte TForm1::Getippt() const
 {
-    for (int edit = 1; edit <= Listenzustand::kFelder; ++edit) {
-        if (zustand_.Geschrieben & zahlenliste::Feld(edit))
-            Feld(edit)->setText(common::Shown(zustand_.Feldtext[static_cast<std::size_t>(edit)]));
-    }
+    Eingabetexte texte;
+    for (int i = 1; i <= Zustand::kAnzahl; ++i)
+        texte[static_cast<std::size_t>(i)] = eingaben_[static_cast<std::size_t>(i)]->text().toStdString();
+    return texte;
 }
 
-void TForm1::Sage(Zug zug, const Listenzustand& vorher)
-{
-    common::Announce(*this, QString::fromStdString(AnsageNach(zug, vorher, zustand_)));
-}
-
-void TForm1::Button1Click(QObject*)
-{
-    const Listenzustand vorher = zustand_;
-    zahlenliste::Button1Click(zustand_);
-    ZeigeZustand();
-    Sage(Zug::Random, vorher);
-}
-
-void TForm1::Button2Click(QObject*)
-{
-    const Listenzustand vorher = zustand_;
-    // A text that does not convert ends the click with the entries stored so far.
-    zahlenliste::Button2Click(zustand_, [this](int i) { return common::TypedInteger(*Feld(i)); });
-    ZeigeZustand();
-    Sage(Zug::Ok, vorher);
-}
-
-void TForm1::Button4Click(QObject*)
-{
-    const Listenzustand vorher = zustand_;
-    zahlenliste::Button4Click(zustand_);
-    ZeigeZustand();
-    Sage(Zug::Maximum, vorher);
-}
-
-void TForm1::Button6Click(QObject*)
-{
-    const Listenzustand vorher = zustand_;
-    zahlenliste::Button6Click(zustand_);
-    ZeigeZustand();
-    Sage(Zug::GeradeZahlen, vorher);
-}
-
-void TForm1::Button3Click(QObject*)
-{
-    const Listenzustand vorher = zustand_;
-    zahlenliste::Button3Click(zustand_);
-    ZeigeZustand();
-    Sage(Zug::Mittelwert, vorher);
-}
-
-void TForm1::Button5Click(QObject*)
-{
-    const Listenzustand vorher = zustand_;
-    zahlenliste::Button5Click(zustand_);
-    ZeigeZustand();
-    Sage(Zug::Minimum, vorher);
-}
-
-void TForm1::Button7Click(QObject*)
-{
-    const Listenzustand vorher = zustand_;
-    zahlenliste::Button7Click(zustand_);
-    ZeigeZustand();
-    Sage(Zug::Vierzehn, vorher);
-}
-
-void TForm1::Button8Click(QObject*)
-{
-    const Listenzustand vorher = zustand_;
-    zahlenliste::Button8Click(zustand_);
-    ZeigeZustand();
-    Sage(Zug::Sort, vorher);
-}
+void TForm1::Button1Click(QObject*) { Step(Zug::Random, zahlenliste::Button1Click); }
+// A text that does not convert ends the click with the entries stored so far.
+void TForm1::Button2Click(QObject*) { Step(Zug::Ok, [t = Getippt()](Zustand& z) { zahlenliste::Button2Click(z, t); }); }
+void TForm1::Button4Click(QObject*) { Step(Zug::Maximum, zahlenliste::Button4Click); }
+void TForm1::Button6Click(QObject*) { Step(Zug::GeradeZahlen, zahlenliste::Button6Click); }
+void TForm1::Button3Click(QObject*) { Step(Zug::Mittelwert, zahlenliste::Button3Click); }
+void TForm1::Button5Click(QObject*) { Step(Zug::Minimum, zahlenliste::Button5Click); }
+void TForm1::Button7Click(QObject*) { Step(Zug::Vierzehn, zahlenliste::Button7Click); }
+void TForm1::Button8Click(QObject*) { Step(Zug::Sort, zahlenliste::Button8Click); }
 
 } // namespace zahlenliste

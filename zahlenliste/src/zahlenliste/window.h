@@ -1,15 +1,20 @@
 // The one window of zahlenliste, a view of the list: ten input fields with
 // "random" and "OK" on the left, six result buttons with their output fields
-// on the right. Each click handler reads the fields its operation needs,
-// calls the operation of rules.h and shows the state.
+// on the right. Each click is one step (common::View): "OK" hands the rule
+// the ten typed texts; the view writes what the click wrote, as texte.h
+// words it.
 #pragma once
 
 #include "zahlenliste/announcements.h"
 #include "zahlenliste/rules.h"
 
+#include "common/clock.h"
+#include "common/view.h"
+
 #include <QObject>
 #include <QWidget>
 
+#include <array>
 #include <memory>
 
 class QLineEdit;
@@ -20,18 +25,19 @@ namespace Ui {
 class TForm1;
 }
 
-class TForm1 : public QWidget {
+class TForm1 : public common::View<Zustand, Zug> {
     Q_OBJECT
 
 public:
     // The program's window, on a list of its own.
     explicit TForm1(QWidget* parent = nullptr);
-    // A window on the given list.
-    explicit TForm1(Listenzustand& zustand, QWidget* parent = nullptr);
+    // A window on the given list. The list draws from its own generator and
+    // never reads the clock.
+    explicit TForm1(Zustand& zustand, common::TimeOfDayClock uhr = common::SystemTimeOfDay, QWidget* parent = nullptr);
     ~TForm1() override;
 
 private:
-    TForm1(std::unique_ptr<Listenzustand> eigener, Listenzustand* zustand, QWidget* parent);
+    void Baue();
 
     void Button1Click(QObject* Sender); // "random"
     void Button2Click(QObject* Sender); // "OK"
@@ -42,15 +48,13 @@ private:
     void Button7Click(QObject* Sender); // "14 in Liste?"
     void Button8Click(QObject* Sender); // "sort"
 
-    // Writes the fields the last click wrote from the state.
-    void ZeigeZustand();
-    // Says what `zug` changed since `vorher`.
-    void Sage(Zug zug, const Listenzustand& vorher);
-    QLineEdit* Feld(int edit) const;
+    // Writes the entries or the result the last click wrote.
+    void ShowState() override;
+    // The texts of the input fields, for "OK".
+    Eingabetexte Getippt() const;
 
     std::unique_ptr<Ui::TForm1> ui;
-    std::unique_ptr<Listenzustand> eigenerZustand_;
-    Listenzustand& zustand_;
+    std::array<QLineEdit*, Zustand::kAnzahl + 1> eingaben_{}; // Edit1 .. Edit10 at 1..10
 };
 
 } // namespace zahlenliste
