@@ -72,6 +72,10 @@ private slots:
     void table();
     void said_data();
     void said();
+    void firstToLook_data();
+    void firstToLook();
+    void state_data();
+    void state();
 };
 
 // Every click that changes the window has one row, named by its caption.
@@ -138,7 +142,7 @@ void AnsagenTest::said_data()
     nachgesehen.NeueKarten = {0, 2, 0, 0, 1};
     nachgesehen.Nachgesehen = {false, true, false, false, false};
     QTest::newRow("OK, the last to look again") << Zug::Ok << nachgesehen << NachOk(nachgesehen)
-                                                << "Spieler 4 tauscht keine Karte. Verdeckt. Als Nächstes alle fertig.";
+                                                << "Spieler 4 tauscht keine Karte. Verdeckt. Tausch beendet. Als Nächstes alle fertig.";
     nachgesehen.Nachgesehen[1] = false;
     QTest::newRow("OK, one more to look again") << Zug::Ok << nachgesehen << NachOk(nachgesehen)
                                                 << "Spieler 4 tauscht keine Karte. Verdeckt. Als Nächstes Spieler 1.";
@@ -146,8 +150,9 @@ void AnsagenTest::said_data()
     Zustand getauscht = markiert;
     getauscht.Tauschen[1][5] = true;
     QTest::newRow("Alle Tauschen") << Zug::AlleTauschen << getauscht << Nach(getauscht, Button10Click)
-                                   << "Getauscht: Spieler 1 1 Karte und Spieler 3 2 Karten.";
-    QTest::newRow("Alle Tauschen, none") << Zug::AlleTauschen << spiel << spiel << "Keine Karte getauscht.";
+                                   << "Getauscht: Spieler 1 1 Karte und Spieler 3 2 Karten. "
+                                      "Die neuen Karten anzusehen ist freiwillig.";
+    QTest::newRow("Alle Tauschen, none") << Zug::AlleTauschen << spiel << spiel << "Keine Karte getauscht. Als Nächstes alle fertig.";
 
     QTest::newRow("alle fertig") << Zug::AlleFertig << kapital << spiel
                                  << "Jeder setzt 1. Spieler 1 ist dran, Betrag 1, Pott 4.";
@@ -199,6 +204,67 @@ void AnsagenTest::said_data()
 void AnsagenTest::said()
 {
     announcetest::CheckSaid(AnsageNach);
+}
+
+// After a deal, the seat the seat-number field names looks first.
+void AnsagenTest::firstToLook_data()
+{
+    QTest::addColumn<int>("genannt");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("seat 1") << 1 << "Als Nächstes Spieler 1.";
+    QTest::newRow("seat 4") << 4 << "Als Nächstes Spieler 4.";
+    QTest::newRow("no seat") << 0 << "Die Spielernummer nennt keinen Spieler.";
+    QTest::newRow("five") << 5 << "Die Spielernummer nennt keinen Spieler.";
+}
+
+void AnsagenTest::firstToLook()
+{
+    QFETCH(int, genannt);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(ZuerstSieht(genannt)), text);
+}
+
+// The table as it stands, in each phase.
+void AnsagenTest::state_data()
+{
+    QTest::addColumn<Zustand>("tisch");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("before Clear Kapital") << Zustand{} << "Noch kein Spiel. Als Nächstes Clear Kapital.";
+    Zustand bereit;
+    KapitalZuruecksetzen(bereit);
+    bereit.Phase = Phase::Bereit;
+    QTest::newRow("between hands") << bereit
+                                   << "Zwischen zwei Runden. Als Nächstes Neue Karten. Jeder Spieler hat 1000 Punkte.";
+    Zustand ansehen = ImSpiel();
+    ansehen.Phase = Phase::Ansehen;
+    ansehen.Angesehen = {false, true, false, true, false};
+    QTest::newRow("looking") << ansehen
+                             << "Karten ansehen. Noch ansehen: Spieler 2 und Spieler 4. Jeder Spieler hat 999 Punkte.";
+    ansehen.Angesehen = {false, true, true, true, true};
+    QTest::newRow("all have looked") << ansehen
+                                     << "Alle haben angesehen. Als Nächstes Alle Tauschen. Jeder Spieler hat 999 Punkte.";
+    Zustand getauscht = ansehen;
+    getauscht.Phase = Phase::Getauscht;
+    getauscht.NeueKarten = {0, 0, 2, 0, 1};
+    getauscht.Nachgesehen = {false, false, true, false, false};
+    QTest::newRow("exchanged") << getauscht
+                               << "Getauscht. Neue Karten ansehen können: Spieler 4. Dann alle fertig. "
+                                  "Jeder Spieler hat 999 Punkte.";
+    getauscht.Nachgesehen[4] = true;
+    QTest::newRow("exchange done") << getauscht
+                                   << "Tausch beendet. Als Nächstes alle fertig. Jeder Spieler hat 999 Punkte.";
+    Zustand setzen = Nach(Nach(ImSpiel(), Button7Click), Button9Click);
+    setzen.Phase = Phase::Setzen;
+    QTest::newRow("betting") << setzen
+                             << "Spieler 3 ist dran, Betrag 1, Pott 5. Im Spiel: Spieler 1, Spieler 3 und Spieler 4. "
+                                "Punkte: Spieler 1 998, Spieler 2 999, Spieler 3 999 und Spieler 4 999.";
+}
+
+void AnsagenTest::state()
+{
+    QFETCH(Zustand, tisch);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(Stand(tisch)), text);
 }
 
 QTEST_APPLESS_MAIN(AnsagenTest)

@@ -132,7 +132,9 @@ void WindowTest::window()
     QCOMPARE(form.size(), QSize(862, 613));
     QCOMPARE(form.pos(), QPoint(192, 109));
     QCOMPARE(form.palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
-    QCOMPARE(form.children().size(), 24 + 1); // the controls and the announcer
+    // The controls and the announcer; besides them only the state key's shortcut.
+    QCOMPARE(form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 24 + 1);
+    QCOMPARE(form.children().size(), 24 + 1 + 1);
 
     QCOMPARE(layouttest::TabChain(form),
              QStringList({"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8",

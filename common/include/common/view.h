@@ -1,11 +1,14 @@
 // A program's window as a view of its rules' state, with one step per
 // click: the state copied, the click's rule run on it, every control
 // written from it, what the click changed said, then the focus moved on.
+// One key, anywhere in the window, says the state as it stands.
 #pragma once
 
 #include "common/announce.h"
 #include "common/clock.h"
 
+#include <QKeySequence>
+#include <QShortcut>
 #include <QString>
 #include <QWidget>
 
@@ -15,9 +18,14 @@
 
 namespace common {
 
+// The key that says the state; the line edits and the screen reader's
+// desktop and laptop layouts leave it alone.
+inline constexpr Qt::Key kStateKey = Qt::Key_F2;
+
 // `State` is the rules' state; `Move` names the clicks. The rules'
-// namespace declares the words said after a click, found by argument
-// lookup: std::string AnsageNach(Move, const State& before, const State& after).
+// namespace declares the words said, found by argument lookup: after a
+// click, std::string AnsageNach(Move, const State& before, const State& after);
+// on the state key, std::string Stand(const State&).
 template <class State, class Move>
 class View : public QWidget {
 public:
@@ -34,6 +42,11 @@ protected:
           state_(given ? *given : *own_),
           clock_(std::move(clock))
     {
+        // Says, and changes nothing: no state, text, tick or focus.
+        auto* key = new QShortcut(QKeySequence(kStateKey), this);
+        key->setContext(Qt::WindowShortcut);
+        QObject::connect(key, &QShortcut::activated, this,
+                         [this] { Announce(*this, QString::fromStdString(Stand(state_))); });
     }
 
     const State& state() const { return state_; }
@@ -48,8 +61,14 @@ protected:
         const State before = state_;
         std::forward<Rule>(rule)(state_);
         ShowState();
-        Announce(*this, QString::fromStdString(AnsageNach(move, before, state_)));
+        Announce(*this, QString::fromStdString(Said(move, before, state_)));
         AfterStep(move);
+    }
+
+    // What is said after a click; a window adds what only it knows.
+    virtual std::string Said(Move move, const State& before, const State& after) const
+    {
+        return AnsageNach(move, before, after);
     }
 
 private:

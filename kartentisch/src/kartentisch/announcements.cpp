@@ -57,18 +57,33 @@ std::string Weiter(const Zustand& vorher, const Zustand& nachher)
     return nachher.RundeVorbei ? Auszahlung(nachher) : AmZug(nachher);
 }
 
-std::string ClearKapital(const Zustand& vorher, const Zustand& nachher)
+// Every seat's points.
+std::string Punktestand(const Zustand& t)
 {
-    (void)vorher;
     bool gleich = true;
     std::vector<std::string> stand;
     for (int sitz = 1; sitz <= kSpieler; ++sitz) {
-        gleich = gleich && nachher.Kapital[sitz] == nachher.Kapital[1];
-        stand.push_back(Spieler(sitz) + " " + Zahl(nachher.Kapital[sitz]));
+        gleich = gleich && t.Kapital[sitz] == t.Kapital[1];
+        stand.push_back(Spieler(sitz) + " " + Zahl(t.Kapital[sitz]));
     }
     if (gleich)
-        return "Jeder Spieler hat " + Punkte(nachher.Kapital[1]) + ".";
+        return "Jeder Spieler hat " + Punkte(t.Kapital[1]) + ".";
     return "Punkte: " + Aufzaehlung(stand) + ".";
+}
+
+std::string ClearKapital(const Zustand& vorher, const Zustand& nachher)
+{
+    (void)vorher;
+    return Punktestand(nachher);
+}
+
+// The seats in a list, "Spieler 1 und Spieler 3".
+std::string Sitzliste(const Sitze& sitze)
+{
+    std::vector<std::string> namen;
+    for (int i = 0; i < sitze.anzahl; ++i)
+        namen.push_back(Spieler(sitze.sitz[static_cast<std::size_t>(i)]));
+    return Aufzaehlung(namen);
 }
 
 std::string NeueKarten(const Zustand&, const Zustand&) { return "Neue Karten gegeben, verdeckt."; }
@@ -103,19 +118,14 @@ std::string Naechstes(const Zustand& t)
     switch (NaechsterSchritt(t, IstSitz(t.SpielerNummer) ? t.SpielerNummer : 0)) {
     case Weiter::Ansehen:
         return "Als Nächstes " + Spieler(t.SpielerNummer) + ".";
-    case Weiter::NummerEingeben: {
-        const Sitze offen = NochAnzusehen(t);
-        std::vector<std::string> sitze;
-        for (int i = 0; i < offen.anzahl; ++i)
-            sitze.push_back(Spieler(offen.sitz[static_cast<std::size_t>(i)]));
-        return "Noch ansehen: " + Aufzaehlung(sitze) + ".";
-    }
+    case Weiter::NummerEingeben:
+        return "Noch ansehen: " + Sitzliste(NochAnzusehen(t)) + ".";
     case Weiter::AlleTauschen:
         return "Alle haben angesehen. Als Nächstes Alle Tauschen.";
     case Weiter::AlleFertig:
         break;
     }
-    return "Als Nächstes alle fertig.";
+    return "Tausch beendet. Als Nächstes alle fertig.";
 }
 
 std::string Ok(const Zustand& vorher, const Zustand& nachher)
@@ -141,8 +151,8 @@ std::string AlleTauschen(const Zustand& vorher, const Zustand& nachher)
             getauscht.push_back(Spieler(sitz) + " " + KartenAnzahl(nachher.NeueKarten[sitz]));
     }
     if (getauscht.empty())
-        return "Keine Karte getauscht.";
-    return "Getauscht: " + Aufzaehlung(getauscht) + ".";
+        return "Keine Karte getauscht. Als Nächstes alle fertig.";
+    return "Getauscht: " + Aufzaehlung(getauscht) + ". Die neuen Karten anzusehen ist freiwillig.";
 }
 
 std::string AlleFertig(const Zustand& vorher, const Zustand& nachher)
@@ -180,6 +190,43 @@ const std::array<Ansage, 9> kAnsagen{{
     {Zug::Sehen, "Sehen", Sehen},
     {Zug::Passen, "Passen", Passen},
 }};
+
+std::string ZuerstSieht(int genannt)
+{
+    if (!IstSitz(genannt))
+        return "Die Spielernummer nennt keinen Spieler.";
+    return "Als Nächstes " + Spieler(genannt) + ".";
+}
+
+std::string Stand(const Zustand& t)
+{
+    std::string text;
+    switch (t.Phase) {
+    case Phase::Anfang:
+        return "Noch kein Spiel. Als Nächstes Clear Kapital.";
+    case Phase::Bereit:
+        text = "Zwischen zwei Runden. Als Nächstes Neue Karten.";
+        break;
+    case Phase::Ansehen:
+        text = NochAnzusehen(t).anzahl > 0 ? "Karten ansehen. Noch ansehen: " + Sitzliste(NochAnzusehen(t)) + "."
+                                           : "Alle haben angesehen. Als Nächstes Alle Tauschen.";
+        break;
+    case Phase::Getauscht:
+        text = NochAnzusehen(t).anzahl > 0
+                   ? "Getauscht. Neue Karten ansehen können: " + Sitzliste(NochAnzusehen(t)) + ". Dann alle fertig."
+                   : "Tausch beendet. Als Nächstes alle fertig.";
+        break;
+    case Phase::Setzen: {
+        Sitze imSpiel;
+        for (int sitz = 1; sitz <= kSpieler; ++sitz)
+            if (t.ImSpiel[sitz])
+                imSpiel.sitz[static_cast<std::size_t>(imSpiel.anzahl++)] = static_cast<std::uint8_t>(sitz);
+        text = AmZug(t) + " Im Spiel: " + Sitzliste(imSpiel) + ".";
+        break;
+    }
+    }
+    return text + " " + Punktestand(t);
+}
 
 std::string AnsageNach(Zug zug, const Zustand& vorher, const Zustand& nachher)
 {

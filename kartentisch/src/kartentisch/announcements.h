@@ -27,4 +27,13 @@ extern const std::array<Ansage, 9> kAnsagen;
 // (the payout and the high scores included).
 std::string AnsageNach(Zug zug, const Zustand& vorher, const Zustand& nachher);
 
+// What is said after "Neue Karten" besides: the seat that looks first, the
+// one the seat-number field names (`genannt`, as typed), or that it names none.
+std::string ZuerstSieht(int genannt);
+
+// The table as it stands, said on demand: the phase and what comes next,
+// whose turn, the bet, the pot and the seats in the hand while bets are
+// made, and every seat's points.
+std::string Stand(const Zustand& t);
+
 } // namespace kartentisch

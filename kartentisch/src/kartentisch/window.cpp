@@ -127,6 +127,12 @@ int TForm1::GenannterSitz() const
     }
 }
 
+std::string TForm1::Said(Zug zug, const Zustand& vorher, const Zustand& nachher) const
+{
+    const std::string text = View::Said(zug, vorher, nachher);
+    return zug == Zug::NeueKarten ? text + " " + ZuerstSieht(GenannterSitz()) : text;
+}
+
 void TForm1::AfterStep(Zug zug)
 {
     switch (zug) {

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 class QCheckBox;
 class QLineEdit;
@@ -54,6 +55,8 @@ private:
     void ShowState() override;
     // While the seats look at their cards, the focus goes to what comes next.
     void AfterStep(Zug zug) override;
+    // A new deal also says which seat looks first, as the seat-number field names it.
+    std::string Said(Zug zug, const Zustand& vorher, const Zustand& nachher) const override;
     // The seat the seat-number field names as typed, 0 where it names none.
     int GenannterSitz() const;
     // The exchange boxes' ticks.

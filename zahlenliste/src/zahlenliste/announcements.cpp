@@ -34,6 +34,8 @@ const std::array<Ansage, 8> kAnsagen{{
     {Zug::Sort, "sort", Sort},
 }};
 
+std::string Stand(const Zustand& zustand) { return "Liste: " + EintraegeText(zustand) + "."; }
+
 std::string AnsageNach(Zug zug, const Zustand& vorher, const Zustand& nachher)
 {
     for (const Ansage& ansage : kAnsagen)

@@ -25,4 +25,8 @@ extern const std::array<Ansage, 8> kAnsagen;
 
 std::string AnsageNach(Zug zug, const Zustand& vorher, const Zustand& nachher);
 
+// The list as it stands, said on demand: the ten entries "OK" or "random"
+// stored last.
+std::string Stand(const Zustand& zustand);
+
 } // namespace zahlenliste
