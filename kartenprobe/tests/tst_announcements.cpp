@@ -1,4 +1,5 @@
 #include "kartenprobe/announcements.h"
+#include "kartenprobe/scoring.h"
 
 #include "announcetest.h"
 
@@ -36,11 +37,7 @@ private slots:
 
 void AnsagenTest::table()
 {
-    QStringList erwartet{"Spieler Nummer", "Neue Karten", "Verstecke"};
-#if KARTENPROBE_MIT_BEWERTUNG
-    erwartet << "Sieger?" << "Bewerte";
-#endif
-    announcetest::CheckTable(kAnsagen, erwartet);
+    announcetest::CheckTable(kAnsagen, {"Spieler Nummer", "Neue Karten", "Verstecke", "Sieger?", "Bewerte"});
 }
 
 void AnsagenTest::said_data()
@@ -64,7 +61,6 @@ void AnsagenTest::said_data()
     Zustand versteckt = gezeigt;
     Button4Click(versteckt);
     QTest::newRow("Verstecke") << Zug::Verstecke << gezeigt << versteckt << "Karten versteckt.";
-#if KARTENPROBE_MIT_BEWERTUNG
     Zustand sieger = gegeben;
     Button5Click(sieger);
     QTest::newRow("Sieger?") << Zug::Sieger << gegeben << sieger << "Sieger: Spieler 1 und Spieler 4.";
@@ -79,7 +75,6 @@ void AnsagenTest::said_data()
     Zustand ohne = niemand;
     Button6Click(ohne);
     QTest::newRow("Bewerte, no player") << Zug::Bewerte << niemand << ohne << "";
-#endif
 }
 
 void AnsagenTest::said()

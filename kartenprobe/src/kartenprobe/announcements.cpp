@@ -3,7 +3,6 @@
 #include "common/runtime.h"
 #include "common/words.h"
 
-#include <sstream>
 #include <vector>
 
 namespace kartenprobe {
@@ -15,7 +14,7 @@ std::string Zahl(std::int32_t wert) { return common::IntegerToText(wert); }
 std::string SpielerNummer(const Zustand&, const Zustand& nachher)
 {
     const int nummer = nachher.SpielerNummer;
-    if (!(nachher.Geschrieben & Feld(1)))
+    if (nachher.Geschrieben.Karten == 0)
         return "Nummer " + Zahl(nummer) + ": keine Karten.";
     std::string text = "Spieler " + Zahl(nummer) + ": ";
     for (int position = 1; position <= kKartenProHand; ++position)
@@ -27,36 +26,32 @@ std::string NeueKarten(const Zustand&, const Zustand&) { return "Neue Karten geg
 
 std::string Verstecke(const Zustand&, const Zustand&) { return "Karten versteckt."; }
 
-#if KARTENPROBE_MIT_BEWERTUNG
-using common::Aufzaehlung;
-
+// The winner list and the score as the state holds them; kartengeber never
+// writes them.
 std::string Sieger(const Zustand&, const Zustand& nachher)
 {
-    std::istringstream nummern(nachher.SiegerText);
     std::vector<std::string> sieger;
-    for (std::string nummer; nummern >> nummer;)
-        sieger.push_back("Spieler " + nummer);
-    return "Sieger: " + Aufzaehlung(sieger) + ".";
+    for (int spieler = 1; spieler <= kSpieler; ++spieler)
+        if (nachher.Sieger[spieler])
+            sieger.push_back("Spieler " + Zahl(spieler));
+    return "Sieger: " + common::Aufzaehlung(sieger) + ".";
 }
 
 std::string Bewerte(const Zustand&, const Zustand& nachher)
 {
-    if (!(nachher.Geschrieben & Feld(8)))
+    if (!nachher.Geschrieben.Wertung)
         return {};
     return "Bewertung " + Zahl(nachher.Wertung) + ".";
 }
-#endif
 
 } // namespace
 
-const std::array<Ansage, KARTENPROBE_MIT_BEWERTUNG ? 5 : 3> kAnsagen{{
+const std::array<Ansage, 5> kAnsagen{{
     {Zug::SpielerNummer, "Spieler Nummer", SpielerNummer},
     {Zug::NeueKarten, "Neue Karten", NeueKarten},
     {Zug::Verstecke, "Verstecke", Verstecke},
-#if KARTENPROBE_MIT_BEWERTUNG
     {Zug::Sieger, "Sieger?", Sieger},
     {Zug::Bewerte, "Bewerte", Bewerte},
-#endif
 }};
 
 std::string AnsageNach(Zug zug, const Zustand& vorher, const Zustand& nachher)
