@@ -5,7 +5,9 @@
 int main(int argc, char** argv)
 {
     return shots::Run(argc, argv, [](shots::Session& session) {
-        session.Shoot<kartenprobe::TForm1, kartenprobe::Zustand>(QStringLiteral("kartengeber"), [](const QWidget& form) {
+        using Window = kartenprobe::TForm1;
+        using State = kartenprobe::Zustand;
+        session.Shoot<Window, State>(QStringLiteral("kartengeber"), [](const QWidget& form) {
             shots::Press(form, QStringLiteral("Button3"));
             shots::Type(form, QStringLiteral("Edit6"), QStringLiteral("3"));
             shots::Press(form, QStringLiteral("Button2"));

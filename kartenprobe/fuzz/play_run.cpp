@@ -100,7 +100,8 @@ std::size_t Run(const std::uint8_t* data, std::size_t size)
             pruefe(z.Gezeigt == decltype(z.Gezeigt){}, "Verstecke left a card shown");
         }
         // Each click writes its own areas only.
-        pruefe(z.Geschrieben.Karten == 0 || klick == 0 || klick == 2, "a card place written without showing or hiding");
+        pruefe(z.Geschrieben.Karten == 0 || klick == 0 || klick == 2,
+               "a card place written without showing or hiding");
         pruefe(z.Geschrieben.Sieger == (klick == 3), "the winner list written by another click than Sieger?");
         pruefe(!z.Geschrieben.Wertung || klick == 4, "the score written by another click than Bewerte");
         if (klick == 3)

@@ -69,9 +69,15 @@ void TForm1::ShowState()
 }
 
 // A text that does not convert throws before anything is stored.
-void TForm1::Button1Click(QObject*) { Step(Zug::SpielerNummer, [this](Zustand& z) { kartenprobe::Button1Click(z, common::TypedByte(*ui->Edit6)); }); }
+void TForm1::Button1Click(QObject*)
+{
+    Step(Zug::SpielerNummer, [this](Zustand& z) { kartenprobe::Button1Click(z, common::TypedByte(*ui->Edit6)); });
+}
 
-void TForm1::Button3Click(QObject*) { Step(Zug::NeueKarten, [this](Zustand& z) { kartenprobe::Button3Click(z, TimeOfDay()); }); }
+void TForm1::Button3Click(QObject*)
+{
+    Step(Zug::NeueKarten, [this](Zustand& z) { kartenprobe::Button3Click(z, TimeOfDay()); });
+}
 
 void TForm1::Button4Click(QObject*) { Step(Zug::Verstecke, [](Zustand& z) { kartenprobe::Button4Click(z); }); }
 
