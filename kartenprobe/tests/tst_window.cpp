@@ -84,6 +84,8 @@ private slots:
     void beforeFirstDeal();
     void unboundButtonsChangeNothing();
     void winnersAndScore();
+    void said_data();
+    void said();
 };
 
 void WindowTest::start()
@@ -338,6 +340,41 @@ void WindowTest::winnersAndScore()
     SelectPlayer(form, QStringLiteral("4"));
     Click(form, 6);
     QCOMPARE(formtest::Text(form, Edit(8)), QStringLiteral("209"));
+}
+
+void WindowTest::said_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("text"); // in kartengeber "Sieger?" and "Bewerte" say nothing
+    // After a deal at clock reading 0 and player 1's cards.
+    QTest::newRow("Neue Karten") << 3 << "Neue Karten gegeben.";
+    QTest::newRow("Spieler Nummer") << 2 << "Spieler 1: 1, 1, 3, 3, 9.";
+    QTest::newRow("Verstecke") << 4 << "Karten versteckt.";
+    QTest::newRow("Sieger?") << 5 << "Sieger: Spieler 2 und Spieler 4.";
+    QTest::newRow("Bewerte") << 6 << "Bewertung 203.";
+}
+
+void WindowTest::said()
+{
+    QFETCH(int, button);
+    QFETCH(QString, text);
+    Zustand zustand;
+    Uhr uhr;
+    const TForm1 form{zustand, uhr.Ablesen(), nullptr, knoepfe_};
+    Deal(form, uhr, 0);
+    SelectPlayer(form, QStringLiteral("1"));
+    const common::Announcer& announcer = *common::Announcer::Of(form);
+    QTRY_VERIFY(!announcer.Pending());
+    const int vorher = announcer.Times();
+
+    Click(form, button);
+    if (MitBewertung() || (button != 5 && button != 6)) {
+        QTRY_COMPARE(announcer.Times(), vorher + 1);
+        QCOMPARE(announcer.Said(), text);
+    } else {
+        QVERIFY(!announcer.Pending());
+        QCOMPARE(announcer.Times(), vorher);
+    }
 }
 
 KARTENPROBE_TEST_MAIN(WindowTest)
