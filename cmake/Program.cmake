@@ -1,5 +1,5 @@
-# kt_add_program(<name> [GAME] [FOLDER <folder>] [DEFINITIONS <definitions>...]
-#                [TESTS <test>...])
+# kt_add_program(<name> [GAME] [FOLDER <folder>] [MAIN <file>]
+#                [DEFINITIONS <definitions>...] [TESTS <test>...])
 #
 # Declares one program of the folder it is called from. The folder has the
 # one shape of every program:
@@ -8,6 +8,8 @@
 #                                      state before and after  -> <name>_rules
 #   src/<folder>/window.h, window.cpp, window.ui  the window  -> <name>_window
 #   src/main.cpp                       the start              -> <name>
+#                                      (src/<MAIN> where one folder
+#                                      starts two programs)
 #   tests/tst_<test>.cpp               its tests              -> tst_<name>_<test>
 #   tests/heard_<name>.py              played beside the screen reader -> heard_<name>
 #   fuzz/play_run.cpp, corpus/         its random play (cmake/Play.cmake)
@@ -53,9 +55,12 @@ function(kt_wrap_form target form folder)
 endfunction()
 
 function(kt_add_program name)
-    cmake_parse_arguments(ARG "GAME" "FOLDER" "DEFINITIONS;TESTS" ${ARGN})
+    cmake_parse_arguments(ARG "GAME" "FOLDER;MAIN" "DEFINITIONS;TESTS" ${ARGN})
     if(NOT ARG_FOLDER)
         set(ARG_FOLDER ${name})
+    endif()
+    if(NOT ARG_MAIN)
+        set(ARG_MAIN main.cpp)
     endif()
     set(src ${CMAKE_CURRENT_SOURCE_DIR}/src)
     set(folder ${src}/${ARG_FOLDER})
@@ -151,7 +156,7 @@ function(kt_add_program name)
     target_link_libraries(${name}_icon PRIVATE Qt6::Core)
     set_target_properties(${name}_icon PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
 
-    add_executable(${name} ${src}/main.cpp)
+    add_executable(${name} ${src}/${ARG_MAIN})
     target_link_libraries(${name} PRIVATE ${name}_window ${name}_icon)
     set_target_properties(${name} PROPERTIES KT_ICON_RESOURCE ${name}_icon)
     if(ARG_GAME)
@@ -188,7 +193,7 @@ function(kt_add_program name)
         endif()
         kt_add_start_failures_test(${name})
         # The program's own main with a check of its first window.
-        add_executable(tst_${name}_firstwindow ${src}/main.cpp ${PROJECT_SOURCE_DIR}/common/testing/firstwindow.cpp)
+        add_executable(tst_${name}_firstwindow ${src}/${ARG_MAIN} ${PROJECT_SOURCE_DIR}/common/testing/firstwindow.cpp)
         # It reads the windows' icon property from the X server.
         target_include_directories(tst_${name}_firstwindow PRIVATE ${KT_XCB_INCLUDE_DIR})
         target_link_libraries(tst_${name}_firstwindow PRIVATE ${name}_window ${name}_icon ${KT_XCB_LIBRARY})

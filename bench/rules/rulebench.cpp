@@ -2,6 +2,7 @@
 // and a whole hand from the ante to the payout; the early card program's
 // deal; the number list's fill and statistics.
 #include "kartenprobe/rules.h"
+#include "kartenprobe/scoring.h"
 #include "kartentisch/rules.h"
 #include "zahlenliste/rules.h"
 #include "zahlenliste/texte.h"

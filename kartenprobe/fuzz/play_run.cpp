@@ -1,14 +1,14 @@
 // Each input byte names a button (byte % 5): "Spieler Nummer" takes the
 // next byte as the player number, "Neue Karten" the next four bytes as the
-// clock's reading. Without the scoring "Sieger?" and "Bewerte" do nothing,
-// as in kartengeber's window.
+// clock's reading. "Sieger?" and "Bewerte" play the scoring, as in
+// kartenrichter; in kartengeber they are bound to nothing and change nothing.
 #include "play_run.h"
 
 #include "kartenprobe/rules.h"
+#include "kartenprobe/scoring.h"
 #include "play.h"
 
 #include <array>
-#include <string>
 
 namespace kartenprobe::play {
 
@@ -26,21 +26,14 @@ int Karten(const KartenProWert& karten)
     return anzahl;
 }
 
-#if KARTENPROBE_MIT_BEWERTUNG
-// "1   4   ": players 1..4 ascending, each followed by three blanks.
-bool IstSiegerliste(const std::string& text)
+// At least one player, and none but 1..4.
+bool IstSiegerliste(const std::array<bool, kSpieler + 1>& sieger)
 {
-    if (text.empty() || text.size() % 4 != 0)
-        return false;
-    char vorher = '0';
-    for (std::size_t i = 0; i < text.size(); i += 4) {
-        if (text[i] <= vorher || text[i] > '4' || text.compare(i + 1, 3, "   ") != 0)
-            return false;
-        vorher = text[i];
-    }
-    return true;
+    bool einer = false;
+    for (int spieler = 1; spieler <= kSpieler; ++spieler)
+        einer = einer || sieger[spieler];
+    return einer && !sieger[0];
 }
-#endif
 
 } // namespace
 
@@ -64,15 +57,11 @@ std::size_t Run(const std::uint8_t* data, std::size_t size)
         case 2:
             Button4Click(z);
             break;
-#if KARTENPROBE_MIT_BEWERTUNG
         case 3:
             Button5Click(z);
             break;
-        case 4:
-            Button6Click(z);
-            break;
-#endif
         default:
+            Button6Click(z);
             break;
         }
         ++klicks;
@@ -110,14 +99,17 @@ std::size_t Run(const std::uint8_t* data, std::size_t size)
         } else {
             pruefe(z.Gezeigt == decltype(z.Gezeigt){}, "Verstecke left a card shown");
         }
-#if KARTENPROBE_MIT_BEWERTUNG
+        // Each click writes its own areas only.
+        pruefe(z.Geschrieben.Karten == 0 || klick == 0 || klick == 2,
+               "a card place written without showing or hiding");
+        pruefe(z.Geschrieben.Sieger == (klick == 3), "the winner list written by another click than Sieger?");
+        pruefe(!z.Geschrieben.Wertung || klick == 4, "the score written by another click than Bewerte");
         if (klick == 3)
-            pruefe(IstSiegerliste(z.SiegerText), "the winner field holds no list of players");
+            pruefe(IstSiegerliste(z.Sieger), "the winner field holds no list of players");
         const std::int32_t wertung = z.Wertung;
         pruefe(wertung == 0 || wertung == 10 ||
                    (wertung / 100 >= 1 && wertung / 100 <= kKartenProHand && wertung % 100 >= 1 && wertung % 100 <= kWerte),
                "the score is no group's size and rank");
-#endif
     }
     return klicks;
 }

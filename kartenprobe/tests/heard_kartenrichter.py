@@ -15,7 +15,7 @@ def play(p):
     p.press("Tab", 5).hear(button(r"Sieger\?"))
     p.press("Return").said("Sieger: Spieler 2 und Spieler 4.")
     p.press("Tab", 2).hear(button("Bewerte"))
-    p.press("space").said("Bewertung 109.")
+    p.press("space").said("Spieler 1: Bewertung 109.")
     p.press("Tab", 2).hear(r"^Spieler 1 gesetzte Punktzahl Text")
     p.press("shift+Tab", 5).hear(button("Verstecke"))
     p.press("space").said("Karten versteckt.")

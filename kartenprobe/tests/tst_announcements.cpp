@@ -1,4 +1,5 @@
 #include "kartenprobe/announcements.h"
+#include "kartenprobe/scoring.h"
 
 #include "announcetest.h"
 
@@ -23,6 +24,16 @@ Zustand Gegeben()
     return z;
 }
 
+// What is said after a click: the scoring's two say their own.
+std::string Gesagt(Zug zug, const Zustand& vorher, const Zustand& nachher)
+{
+    if (zug == Zug::Sieger)
+        return SiegerAnsage(vorher, nachher);
+    if (zug == Zug::Bewerte)
+        return BewerteAnsage(vorher, nachher);
+    return AnsageNach(zug, vorher, nachher);
+}
+
 } // namespace
 
 class AnsagenTest : public QObject {
@@ -32,15 +43,13 @@ private slots:
     void table();
     void said_data();
     void said();
+    void state_data();
+    void state();
 };
 
 void AnsagenTest::table()
 {
-    QStringList erwartet{"Spieler Nummer", "Neue Karten", "Verstecke"};
-#if KARTENPROBE_MIT_BEWERTUNG
-    erwartet << "Sieger?" << "Bewerte";
-#endif
-    announcetest::CheckTable(kAnsagen, erwartet);
+    announcetest::CheckTable(kAnsagen, {"Spieler Nummer", "Neue Karten", "Verstecke"});
 }
 
 void AnsagenTest::said_data()
@@ -64,7 +73,6 @@ void AnsagenTest::said_data()
     Zustand versteckt = gezeigt;
     Button4Click(versteckt);
     QTest::newRow("Verstecke") << Zug::Verstecke << gezeigt << versteckt << "Karten versteckt.";
-#if KARTENPROBE_MIT_BEWERTUNG
     Zustand sieger = gegeben;
     Button5Click(sieger);
     QTest::newRow("Sieger?") << Zug::Sieger << gegeben << sieger << "Sieger: Spieler 1 und Spieler 4.";
@@ -75,16 +83,39 @@ void AnsagenTest::said_data()
                                       << "Sieger: Spieler 1, Spieler 2, Spieler 3 und Spieler 4.";
     Zustand bewertet = gezeigt;
     Button6Click(bewertet);
-    QTest::newRow("Bewerte") << Zug::Bewerte << gezeigt << bewertet << "Bewertung 210.";
+    QTest::newRow("Bewerte") << Zug::Bewerte << gezeigt << bewertet << "Spieler 4: Bewertung 210.";
     Zustand ohne = niemand;
     Button6Click(ohne);
     QTest::newRow("Bewerte, no player") << Zug::Bewerte << niemand << ohne << "";
-#endif
 }
 
 void AnsagenTest::said()
 {
-    announcetest::CheckSaid(AnsageNach);
+    announcetest::CheckSaid(Gesagt);
+}
+
+// The viewed player and the cards shown, on demand.
+void AnsagenTest::state_data()
+{
+    QTest::addColumn<Zustand>("zustand");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("at start") << Zustand{} << "Kein Spieler angesehen.";
+    Zustand gezeigt = Gegeben();
+    Button1Click(gezeigt, 4);
+    QTest::newRow("cards shown") << gezeigt << "Angesehen: Spieler 4. Karten 5, 6, 7, 10, 10.";
+    Zustand versteckt = gezeigt;
+    Button4Click(versteckt);
+    QTest::newRow("cards hidden") << versteckt << "Angesehen: Spieler 4. Keine Karten gezeigt.";
+    Zustand niemand = gezeigt;
+    Button1Click(niemand, 0);
+    QTest::newRow("no player") << niemand << "Kein Spieler angesehen.";
+}
+
+void AnsagenTest::state()
+{
+    QFETCH(Zustand, zustand);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(Stand(zustand)), text);
 }
 
 QTEST_APPLESS_MAIN(AnsagenTest)

@@ -1,6 +1,6 @@
 // The window of kartenrichter and kartengeber as the desktop meets it: its
 // accessibility tree, use by keyboard alone, the fit of its texts, its icon
-// and desktop entry. Built once per program.
+// and desktop entry. Built once per program, on the window its main makes.
 #include "kartenprobe/window.h"
 
 #include "common/runtime.h"
@@ -11,13 +11,29 @@
 #include <QLineEdit>
 #include <QTest>
 
-class DesktopTest : public desktoptest::SuiteOf<kartenprobe::TForm1> {
+#include <cstring>
+#include <memory>
+
+namespace {
+
+using kartenprobe::TForm1;
+
+// kartenrichter's main gives the window the scoring's handlers,
+// kartengeber's none.
+const bool kBewertung = std::strcmp(KT_PROGRAM, "kartenrichter") == 0;
+
+kartenprobe::Knoepfe ProgrammKnoepfe() { return kBewertung ? TForm1::kBewertung : kartenprobe::Knoepfe{}; }
+
+} // namespace
+
+class DesktopTest : public desktoptest::Suite {
     Q_OBJECT
 
 public:
-    DesktopTest() : SuiteOf(KT_PROGRAM) {}
+    DesktopTest() : Suite(KT_PROGRAM) {}
 
 private:
+    std::unique_ptr<QWidget> NewForm() const override { return std::make_unique<TForm1>(nullptr, ProgrammKnoepfe()); }
     void AccessibleRows() const override;
     void DescriptionRows() const override;
     void TextRows() const override;
@@ -84,9 +100,8 @@ void DesktopTest::DescriptionRows() const
     auto ohneFunktion = desktoptest::Describe({"Edit9", "Edit14", "Edit11", "Edit12", "Edit10", "Edit16", "Edit13",
                                                "Edit15", "Edit17", "Button7", "Button8", "Button9", "Button1"},
                                               "ohne Funktion");
-#if !KARTENPROBE_MIT_BEWERTUNG
-    ohneFunktion.insert(desktoptest::Describe({"Button5", "Edit7", "Button6", "Edit8"}, "ohne Funktion"));
-#endif
+    if (!kBewertung)
+        ohneFunktion.insert(desktoptest::Describe({"Button5", "Edit7", "Button6", "Edit8"}, "ohne Funktion"));
     desktoptest::AddDescriptions("start", {}, ohneFunktion);
     desktoptest::AddDescriptions("dealt and shown", {"Button3", "Button2"}, ohneFunktion);
     desktoptest::AddDescriptions("judged and hidden", {"Button3", "Button2", "Button5", "Button6", "Button4"},
@@ -97,7 +112,7 @@ void DesktopTest::DescriptionRows() const
 void DesktopTest::keyboardUse()
 {
     kartenprobe::Zustand zustand;
-    kartenprobe::TForm1 form{zustand, [] { return 0u; }}; // player 1 gets 1 1 3 3 9
+    TForm1 form{zustand, [] { return 0u; }, nullptr, ProgrammKnoepfe()}; // player 1 gets 1 1 3 3 9
     QVERIFY(desktoptest::Activate(form));
 
     QVERIFY(desktoptest::TabTo(QStringLiteral("Button3")));
@@ -109,11 +124,7 @@ void DesktopTest::keyboardUse()
 
     QVERIFY(desktoptest::TabTo(QStringLiteral("Button6")));
     desktoptest::PressSpace(); // "Bewerte"
-#if KARTENPROBE_MIT_BEWERTUNG
-    QCOMPARE(formtest::Text(form, "Edit8"), QStringLiteral("203")); // two threes
-#else
-    QCOMPARE(formtest::Text(form, "Edit8"), QStringLiteral("0"));
-#endif
+    QCOMPARE(formtest::Text(form, "Edit8"), kBewertung ? QStringLiteral("203") : QStringLiteral("0")); // two threes
 
     QVERIFY(desktoptest::TabTo(QStringLiteral("Button4")));
     desktoptest::PressSpace(); // "Verstecke"

@@ -2,8 +2,10 @@
 // typing into any field, a random clock reading behind every deal. After every
 // step the deal, the viewed player and every field are checked against what
 // the clicked handler must have done, worked out here without the rules.
-// Built once against each program.
+// Run on both builds' windows (builds.h).
 #include "kartenprobe/window.h"
+
+#include "builds.h"
 
 #include "common/runtime.h"
 #include "formtest.h"
@@ -34,7 +36,6 @@ QStringList KartenTexte(const KartenProWert& hand)
     return karten;
 }
 
-#if KARTENPROBE_MIT_BEWERTUNG
 // The largest group's size × 100 plus the highest rank held that often.
 int Punkte(const KartenProWert& hand)
 {
@@ -56,7 +57,6 @@ QString SiegerText(const Zustand& zustand)
             text += QString::number(spieler) + QStringLiteral("   ");
     return text;
 }
-#endif
 
 // Five cards a hand, twenty in the stock, four of each rank over all; or,
 // before the first deal, nothing anywhere.
@@ -85,7 +85,7 @@ QByteArray FalscheVerteilung(const Zustand& zustand, bool gegeben)
 // The early card window for randomplay::Run.
 class Spiel {
 public:
-    Spiel();
+    explicit Spiel(kartenprobe::Knoepfe knoepfe);
 
     QWidget* Step(randomplay::Play& play);
     std::optional<QString> Before(const QWidget& ziel);
@@ -98,7 +98,8 @@ private:
 
     Zustand zustand_;
     std::uint32_t uhr_ = 0;
-    const kartenprobe::TForm1 form_{zustand_, [this] { return uhr_; }};
+    const bool bewertung_; // "Sieger?" and "Bewerte" bound
+    const kartenprobe::TForm1 form_;
     QList<QPushButton*> knoepfe_;
     QList<QLineEdit*> felder_;
     QList<QWidget*> andere_; // labels and fields: a click on them does nothing
@@ -111,8 +112,10 @@ private:
     QString nummerText_;
 };
 
-Spiel::Spiel()
-    : knoepfe_(form_.findChildren<QPushButton*>()),
+Spiel::Spiel(kartenprobe::Knoepfe knoepfe)
+    : bewertung_(knoepfe.Button5Click && knoepfe.Button6Click),
+      form_(zustand_, [this] { return uhr_; }, nullptr, knoepfe),
+      knoepfe_(form_.findChildren<QPushButton*>()),
       felder_(form_.findChildren<QLineEdit*>()),
       nummer_(&formtest::Find<QLineEdit>(form_, "Edit6"))
 {
@@ -175,13 +178,12 @@ void Spiel::After(const QWidget& ziel, const QByteArray& wo)
         for (int k = 1; k <= kartenprobe::kKartenProHand; ++k)
             texteSoll[feld(k)] = QStringLiteral("0");
     }
-#if KARTENPROBE_MIT_BEWERTUNG
-    else if (name == "Button5") { // "Sieger?"
+    else if (bewertung_ && name == "Button5") { // "Sieger?"
         texteSoll[QStringLiteral("Edit7")] = SiegerText(soll);
-    } else if (name == "Button6" && soll.SpielerNummer >= 1 && soll.SpielerNummer <= kartenprobe::kSpieler) {
+    } else if (bewertung_ && name == "Button6" && soll.SpielerNummer >= 1 &&
+               soll.SpielerNummer <= kartenprobe::kSpieler) {
         texteSoll[QStringLiteral("Edit8")] = QString::number(Punkte(soll.Hand[soll.SpielerNummer])); // "Bewerte"
     }
-#endif
 
     const Zustand& ist = zustand_;
     QVERIFY2(ist.SpielerNummer == soll.SpielerNummer, wo.constData());
@@ -196,14 +198,20 @@ void Spiel::After(const QWidget& ziel, const QByteArray& wo)
 class PlayTest : public QObject {
     Q_OBJECT
 
+public:
+    explicit PlayTest(kartenprobe::Knoepfe knoepfe) : knoepfe_(knoepfe) {}
+
+private:
+    kartenprobe::Knoepfe knoepfe_;
+
 private slots:
     void randomPlayKeepsTheInvariants()
     {
-        Spiel spiel;
+        Spiel spiel(knoepfe_);
         QVERIFY(spiel.AlleGefunden());
         randomplay::Run(spiel);
     }
 };
 
-KT_TEST_MAIN(PlayTest)
+KARTENPROBE_TEST_MAIN(PlayTest)
 #include "tst_play.moc"

@@ -1,9 +1,11 @@
 #include "kartenprobe/rules.h"
+#include "kartenprobe/scoring.h"
 
 #include "common/runtime.h"
 
 #include <QTest>
 
+using kartenprobe::Bereiche;
 using kartenprobe::KartenProWert;
 using kartenprobe::Zustand;
 
@@ -24,6 +26,16 @@ QString Text(const KartenProWert& hand)
     for (const std::int32_t wert : kartenprobe::KartenDerHand(hand))
         karten << QString::number(wert);
     return karten.join(QLatin1Char(' '));
+}
+
+// The winners as the winner field lists them: "1   4   ".
+QString Liste(const std::array<bool, kartenprobe::kSpieler + 1>& sieger)
+{
+    QString text;
+    for (int spieler = 1; spieler <= kartenprobe::kSpieler; ++spieler)
+        if (sieger[spieler])
+            text += QString::number(spieler) + QStringLiteral("   ");
+    return text;
 }
 
 void GibBei(Zustand& zustand, std::uint32_t uhrzeit)
@@ -207,52 +219,50 @@ void RulesTest::sieger()
     for (int spieler = 1; spieler <= 4; ++spieler)
         zustand.Hand[spieler] = HandAus(haende[spieler - 1]);
     zustand.SpielerNummer = 2; // the list does not depend on the viewed player
-    QCOMPARE(QString::fromStdString(kartenprobe::Sieger(zustand)), sieger);
+    QCOMPARE(Liste(kartenprobe::Sieger(zustand)), sieger);
+    QVERIFY(!kartenprobe::Sieger(zustand)[0]);
 }
 
 namespace {
 
 QList<int> Gezeigt(const Zustand& zustand) { return QList<int>(zustand.Gezeigt.begin() + 1, zustand.Gezeigt.end()); }
 
-std::uint32_t Kartenfelder()
-{
-    std::uint32_t felder = 0;
-    for (int position = 1; position <= kartenprobe::kKartenProHand; ++position)
-        felder |= kartenprobe::Feld(position);
-    return felder;
-}
+constexpr Bereiche kNichts{};
+constexpr Bereiche kKarten{.Karten = 5};
+constexpr Bereiche kSieger{.Sieger = true};
+constexpr Bereiche kWertung{.Wertung = true};
 
 } // namespace
 
-// The clicks on the rules alone: what each field shows and which fields
+// The clicks on the rules alone: what each area holds and which areas
 // each click wrote.
 void RulesTest::wholeGameByTheClicks()
 {
     Zustand zustand;
     kartenprobe::Button1Click(zustand, 1); // nothing dealt: nothing shown
-    QCOMPARE(zustand.Geschrieben, 0u);
+    QCOMPARE(zustand.Geschrieben, kNichts);
     kartenprobe::Button6Click(zustand);
-    QCOMPARE(zustand.Geschrieben, kartenprobe::Feld(8));
+    QCOMPARE(zustand.Geschrieben, kWertung);
     QCOMPARE(zustand.Wertung, 10);
 
     kartenprobe::Button3Click(zustand, 0);
-    QCOMPARE(zustand.Geschrieben, 0u); // the card fields keep what they show
+    QCOMPARE(zustand.Geschrieben, kNichts); // the card fields keep what they show
     kartenprobe::Button1Click(zustand, 1);
     QCOMPARE(Gezeigt(zustand), (QList<int>{1, 1, 3, 3, 9}));
-    QCOMPARE(zustand.Geschrieben, Kartenfelder());
+    QCOMPARE(zustand.Geschrieben, kKarten);
     kartenprobe::Button6Click(zustand);
     QCOMPARE(zustand.Wertung, 203);
     kartenprobe::Button5Click(zustand);
-    QCOMPARE(zustand.SiegerText, std::string("2   4   "));
-    QCOMPARE(zustand.Geschrieben, kartenprobe::Feld(7));
+    QCOMPARE(Liste(zustand.Sieger), QStringLiteral("2   4   "));
+    QCOMPARE(zustand.Geschrieben, kSieger);
 
     kartenprobe::Button4Click(zustand);
     QCOMPARE(Gezeigt(zustand), QList<int>(5, 0));
-    QCOMPARE(zustand.Geschrieben, Kartenfelder());
+    QCOMPARE(zustand.Geschrieben, kKarten);
     kartenprobe::Button1Click(zustand, 5); // no player: nothing written
-    QCOMPARE(zustand.Geschrieben, 0u);
+    QCOMPARE(zustand.Geschrieben, kNichts);
     kartenprobe::Button6Click(zustand);
-    QCOMPARE(zustand.Geschrieben, 0u);
+    QCOMPARE(zustand.Geschrieben, kNichts);
     QCOMPARE(zustand.Wertung, 203);
     PruefeVollstaendig(zustand);
 }

@@ -1,6 +1,8 @@
-// The window of kartenrichter and kartengeber, offscreen. Built once against
-// each program; the layout rows are the same for both.
+// The window of kartenrichter and kartengeber, offscreen, run on both
+// builds' windows (builds.h); the layout rows are the same for both.
 #include "kartenprobe/window.h"
+
+#include "builds.h"
 
 #include "common/look.h"
 #include "common/runtime.h"
@@ -17,12 +19,6 @@ using kartenprobe::Zustand;
 using layouttest::Kind;
 
 namespace {
-
-// The clicks of "Sieger?" and "Bewerte", found next to the state they take.
-template <class State>
-concept HatBewertung = requires(State& z) { Button5Click(z); } || requires(State& z) { Button6Click(z); };
-static_assert(HatBewertung<Zustand> == (KARTENPROBE_MIT_BEWERTUNG == 1),
-              "only kartenrichter has the operations of \"Sieger?\" and \"Bewerte\"");
 
 QString Edit(int n) { return QStringLiteral("Edit%1").arg(n); }
 
@@ -66,6 +62,14 @@ void SetText(const TForm1& form, int edit, const QString& text)
 class WindowTest : public QObject {
     Q_OBJECT
 
+public:
+    explicit WindowTest(kartenprobe::Knoepfe knoepfe) : knoepfe_(knoepfe) {}
+
+private:
+    // kartenrichter's window binds "Sieger?" and "Bewerte", kartengeber's neither.
+    bool MitBewertung() const { return knoepfe_.Button5Click && knoepfe_.Button6Click; }
+    kartenprobe::Knoepfe knoepfe_;
+
 private slots:
     void start();
     void layout_data();
@@ -79,16 +83,16 @@ private slots:
     void badPlayerNumber();
     void beforeFirstDeal();
     void unboundButtonsChangeNothing();
-#if KARTENPROBE_MIT_BEWERTUNG
     void winnersAndScore();
-#endif
+    void said_data();
+    void said();
 };
 
 void WindowTest::start()
 {
     Zustand zustand;
     Uhr uhr;
-    TForm1 form{zustand, uhr.Ablesen()};
+    TForm1 form{zustand, uhr.Ablesen(), nullptr, knoepfe_};
     formtest::CheckStart(form, QPoint(192, 109), QSize(665, 560), common::SystemColour::BtnFace);
 }
 
@@ -136,7 +140,7 @@ void WindowTest::layout()
 {
     Zustand zustand;
     Uhr uhr;
-    const TForm1 form{zustand, uhr.Ablesen()};
+    const TForm1 form{zustand, uhr.Ablesen(), nullptr, knoepfe_};
     layouttest::CheckRow(form);
 }
 
@@ -144,7 +148,7 @@ void WindowTest::window()
 {
     Zustand zustand;
     Uhr uhr;
-    TForm1 form{zustand, uhr.Ablesen()};
+    TForm1 form{zustand, uhr.Ablesen(), nullptr, knoepfe_};
     QCOMPARE(form.objectName(), QStringLiteral("Form1"));
     QCOMPARE(form.windowTitle(), QStringLiteral("Form1"));
     QCOMPARE(form.findChildren<QWidget*>().size(), 42 + 1); // the controls and the announcer
@@ -163,7 +167,7 @@ void WindowTest::tabOrder()
 {
     Zustand zustand;
     Uhr uhr;
-    const TForm1 form{zustand, uhr.Ablesen()};
+    const TForm1 form{zustand, uhr.Ablesen(), nullptr, knoepfe_};
     const QStringList chain{"Edit1",   "Edit2",   "Edit3",  "Edit4",  "Edit5",   "Button2", "Edit6",
                             "Button3", "Button1", "Button4", "Button5", "Edit7",  "Button6", "Edit8",
                             "Edit9",   "Edit11",  "Edit12", "Edit14", "Edit10",  "Edit13",  "Edit15",
@@ -175,7 +179,7 @@ void WindowTest::showHideAndDeal()
 {
     Zustand zustand;
     Uhr uhr;
-    const TForm1 form{zustand, uhr.Ablesen()};
+    const TForm1 form{zustand, uhr.Ablesen(), nullptr, knoepfe_};
     Deal(form, uhr, 0);
     QCOMPARE(Cards(form), QStringLiteral("0 0 0 0 0")); // dealing shows nothing
     SelectPlayer(form, QStringLiteral("3"));
@@ -217,7 +221,7 @@ void WindowTest::playerNumber()
     const formtest::ErrorBoxRecorder boxes;
     Zustand zustand;
     Uhr uhr;
-    const TForm1 form{zustand, uhr.Ablesen()};
+    const TForm1 form{zustand, uhr.Ablesen(), nullptr, knoepfe_};
     Deal(form, uhr, 0);
     for (int n = 1; n <= 5; ++n)
         SetText(form, n, QString(QChar(u'a' + n - 1)));
@@ -242,7 +246,7 @@ void WindowTest::badPlayerNumber()
     const formtest::ErrorBoxRecorder boxes;
     Zustand zustand;
     Uhr uhr;
-    const TForm1 form{zustand, uhr.Ablesen()};
+    const TForm1 form{zustand, uhr.Ablesen(), nullptr, knoepfe_};
     Deal(form, uhr, 0);
     SelectPlayer(form, QStringLiteral("2"));
     Click(form, 4);
@@ -268,21 +272,21 @@ void WindowTest::beforeFirstDeal()
 {
     Zustand zustand;
     Uhr uhr;
-    const TForm1 form{zustand, uhr.Ablesen()};
+    const TForm1 form{zustand, uhr.Ablesen(), nullptr, knoepfe_};
     QCOMPARE(zustand.SpielerNummer, 0); // although Edit6 shows "1"
-#if KARTENPROBE_MIT_BEWERTUNG
-    Click(form, 6); // no player selected yet: nothing
-    QCOMPARE(formtest::Text(form, Edit(8)), QStringLiteral("0"));
-#endif
+    if (MitBewertung()) {
+        Click(form, 6); // no player selected yet: nothing
+        QCOMPARE(formtest::Text(form, Edit(8)), QStringLiteral("0"));
+    }
     Click(form, 2);
     QCOMPARE(zustand.SpielerNummer, 1);
     QCOMPARE(Cards(form), QStringLiteral("0 0 0 0 0"));
-#if KARTENPROBE_MIT_BEWERTUNG
-    Click(form, 6);
-    QCOMPARE(formtest::Text(form, Edit(8)), QStringLiteral("10"));
-    Click(form, 5);
-    QCOMPARE(formtest::Text(form, Edit(7)), QStringLiteral("1   2   3   4   "));
-#endif
+    if (MitBewertung()) {
+        Click(form, 6);
+        QCOMPARE(formtest::Text(form, Edit(8)), QStringLiteral("10"));
+        Click(form, 5);
+        QCOMPARE(formtest::Text(form, Edit(7)), QStringLiteral("1   2   3   4   "));
+    }
 }
 
 void WindowTest::unboundButtonsChangeNothing()
@@ -290,7 +294,7 @@ void WindowTest::unboundButtonsChangeNothing()
     const formtest::ErrorBoxRecorder boxes;
     Zustand zustand;
     Uhr uhr;
-    const TForm1 form{zustand, uhr.Ablesen()};
+    const TForm1 form{zustand, uhr.Ablesen(), nullptr, knoepfe_};
     Deal(form, uhr, 12345678);
     SelectPlayer(form, QStringLiteral("2"));
     SetText(form, 7, QStringLiteral("sieben"));
@@ -300,7 +304,7 @@ void WindowTest::unboundButtonsChangeNothing()
     const Zustand vorher = zustand;
 
     QList<int> unbound{1, 7, 8, 9};
-    if (!KARTENPROBE_MIT_BEWERTUNG)
+    if (!MitBewertung())
         unbound << 5 << 6; // "Sieger?" and "Bewerte" in kartengeber
     for (const int button : unbound)
         Click(form, button);
@@ -310,12 +314,13 @@ void WindowTest::unboundButtonsChangeNothing()
     QCOMPARE(boxes.count(), 0);
 }
 
-#if KARTENPROBE_MIT_BEWERTUNG
 void WindowTest::winnersAndScore()
 {
+    if (!MitBewertung())
+        QSKIP("kartengeber binds neither \"Sieger?\" nor \"Bewerte\" (unboundButtonsChangeNothing)");
     Zustand zustand;
     Uhr uhr;
-    const TForm1 form{zustand, uhr.Ablesen()};
+    const TForm1 form{zustand, uhr.Ablesen(), nullptr, knoepfe_};
     Deal(form, uhr, 0); // scores 203, 204, 201, 204
     Click(form, 5);
     QCOMPARE(formtest::Text(form, Edit(7)), QStringLiteral("2   4   "));
@@ -336,7 +341,41 @@ void WindowTest::winnersAndScore()
     Click(form, 6);
     QCOMPARE(formtest::Text(form, Edit(8)), QStringLiteral("209"));
 }
-#endif
 
-KT_TEST_MAIN(WindowTest)
+void WindowTest::said_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("text"); // in kartengeber "Sieger?" and "Bewerte" say nothing
+    // After a deal at clock reading 0 and player 1's cards.
+    QTest::newRow("Neue Karten") << 3 << "Neue Karten gegeben.";
+    QTest::newRow("Spieler Nummer") << 2 << "Spieler 1: 1, 1, 3, 3, 9.";
+    QTest::newRow("Verstecke") << 4 << "Karten versteckt.";
+    QTest::newRow("Sieger?") << 5 << "Sieger: Spieler 2 und Spieler 4.";
+    QTest::newRow("Bewerte") << 6 << "Spieler 1: Bewertung 203.";
+}
+
+void WindowTest::said()
+{
+    QFETCH(int, button);
+    QFETCH(QString, text);
+    Zustand zustand;
+    Uhr uhr;
+    const TForm1 form{zustand, uhr.Ablesen(), nullptr, knoepfe_};
+    Deal(form, uhr, 0);
+    SelectPlayer(form, QStringLiteral("1"));
+    const common::Announcer& announcer = *common::Announcer::Of(form);
+    QTRY_VERIFY(!announcer.Pending());
+    const int vorher = announcer.Times();
+
+    Click(form, button);
+    if (MitBewertung() || (button != 5 && button != 6)) {
+        QTRY_COMPARE(announcer.Times(), vorher + 1);
+        QCOMPARE(announcer.Said(), text);
+    } else {
+        QVERIFY(!announcer.Pending());
+        QCOMPARE(announcer.Times(), vorher);
+    }
+}
+
+KARTENPROBE_TEST_MAIN(WindowTest)
 #include "tst_window.moc"

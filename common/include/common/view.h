@@ -54,14 +54,16 @@ protected:
 
     // One click. An exception from the rule (a text that does not convert)
     // ends the step there: the state keeps what the rule had changed, and
-    // nothing is shown or said.
+    // nothing is shown or said. `words`, where given, says what the click
+    // changed in place of AnsageNach (a click only one build has).
     template <class Rule>
-    void Step(Move move, Rule&& rule)
+    void Step(Move move, Rule&& rule, std::string (*words)(const State& before, const State& after) = nullptr)
     {
         const State before = state_;
         std::forward<Rule>(rule)(state_);
         ShowState();
-        Announce(*this, QString::fromStdString(Said(move, before, state_)));
+        const std::string said = words ? words(before, state_) : Said(move, before, state_);
+        Announce(*this, QString::fromStdString(said));
         AfterStep(move);
     }
 

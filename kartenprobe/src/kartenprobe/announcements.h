@@ -1,7 +1,7 @@
 // What the early card program says after each click, for a player who
-// does not see the screen: the cards shown and hidden and, with the
-// scoring, the winners and the score. Each text is a function of the state
-// before and after the click, plain C++.
+// does not see the screen: the cards shown and hidden and, after the
+// scoring's clicks, the winners and the score. Each text is a function of
+// the state before and after the click, plain C++.
 #pragma once
 
 #include "kartenprobe/rules.h"
@@ -15,10 +15,8 @@ enum class Zug {
     SpielerNummer,
     NeueKarten,
     Verstecke,
-#if KARTENPROBE_MIT_BEWERTUNG
-    Sieger,
-    Bewerte,
-#endif
+    Sieger,  // kartenrichter only
+    Bewerte, // kartenrichter only
 };
 
 struct Ansage {
@@ -27,9 +25,13 @@ struct Ansage {
     std::string (*text)(const Zustand& vorher, const Zustand& nachher);
 };
 
-// The one table: every click and what is said after it.
-extern const std::array<Ansage, KARTENPROBE_MIT_BEWERTUNG ? 5 : 3> kAnsagen;
+// The table of the clicks both builds have and what is said after each; the
+// scoring's two (scoring.h) say their own.
+extern const std::array<Ansage, 3> kAnsagen;
 
 std::string AnsageNach(Zug zug, const Zustand& vorher, const Zustand& nachher);
+
+// The viewed player and the cards shown, said on demand.
+std::string Stand(const Zustand& zustand);
 
 } // namespace kartenprobe

@@ -1,3 +1,4 @@
+// kartengeber: the window with "Sieger?" and "Bewerte" bound to nothing.
 #include "common/start.h"
 #include "kartenprobe/window.h"
 
