@@ -36,6 +36,8 @@ protected:
     virtual void DescriptionRows() const = 0;
     virtual void TextRows() const = 0;
     virtual int Controls() const = 0;
+    // What the state key says on a window as at its start.
+    virtual QString StateAtStart() const = 0;
 
 private slots:
     void accessible_data();
@@ -55,6 +57,9 @@ private slots:
 
     void programIcon();
     void desktopEntry();
+    // The state key says the state wherever the focus is, and changes no
+    // text, enabled flag, tick or focus.
+    void stateKey();
 
 private:
     QString program_;

@@ -38,6 +38,7 @@ private:
     void DescriptionRows() const override;
     void TextRows() const override;
     int Controls() const override { return 42; }
+    QString StateAtStart() const override { return QStringLiteral("Kein Spieler angesehen."); }
 
 private slots:
     void keyboardUse();

@@ -39,6 +39,7 @@ private:
     void DescriptionRows() const override;
     void TextRows() const override;
     int Controls() const override { return 62; }
+    QString StateAtStart() const override { return QStringLiteral("Noch kein Spiel. Als Nächstes Clear Kapital."); }
 
 private slots:
     void everyFieldIsNamed();

@@ -23,6 +23,7 @@ private:
     void DescriptionRows() const override;
     void TextRows() const override;
     int Controls() const override { return 24; }
+    QString StateAtStart() const override { return QStringLiteral("Liste: 0, 0, 0, 0, 0, 0, 0, 0, 0, 0."); }
 
 private slots:
     void keyboardUse();
