@@ -50,7 +50,8 @@ endfunction()
 # The test that what every program shares (bench/, common/, cmake/) names
 # none of the programs declared so far nor their folders
 # (cmake/names-no-program.sh); the project's own name, which a program may
-# share, counts only where it is not the project's.
+# share, counts only where it is not the project's. The same check as the
+# target names_no_program, which the benchmarks' build runs first.
 function(kt_add_shared_check)
     get_property(programs GLOBAL PROPERTY KT_PROGRAMS)
     set(names ${programs})
@@ -59,9 +60,10 @@ function(kt_add_shared_check)
         list(APPEND names ${folder})
     endforeach()
     list(REMOVE_DUPLICATES names)
-    add_test(NAME shared_names_no_program
-             COMMAND ${PROJECT_SOURCE_DIR}/cmake/names-no-program.sh ${PROJECT_SOURCE_DIR} ${PROJECT_NAME}
-                     ${KT_APP_ID_PREFIX} ${names})
+    set(check ${PROJECT_SOURCE_DIR}/cmake/names-no-program.sh ${PROJECT_SOURCE_DIR} ${PROJECT_NAME}
+              ${KT_APP_ID_PREFIX} ${names})
+    add_test(NAME shared_names_no_program COMMAND ${check})
+    add_custom_target(names_no_program COMMAND ${check} VERBATIM)
     set_tests_properties(shared_names_no_program PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 60)
 endfunction()
 

@@ -9,13 +9,15 @@
 #     window is up, which clicks at places from the layout tables with the
 #     helpers below (click, field_is, ends_with_0, fail); where the program
 #     ends there, it exits 0 itself, else the close box ends it.
-# Exit 0 when all holds, 1 otherwise; a program without its own checks fails.
+# Exit 0 when all holds, 1 otherwise; a program without its own checks, or
+# whose checks check nothing, fails.
 #   common/testing/with-xvfb cmake/smoke.sh <program> <closebox> <own checks>
 set -u
 program=$1
 closebox=$2
 checks=${3:-}
 name=$(basename "$program")
+own_checks=0
 program_pid=""
 trap '[ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null; wait 2>/dev/null' EXIT
 
@@ -50,6 +52,7 @@ ends_with_0() {
             program_pid=""
             [ "$status" -eq 0 ] || fail "$1 ended it with status $status"
             echo "$1 ends the program with status 0"
+            own_checks=$((own_checks + 1))
             return 0
         fi
         sleep 0.1
@@ -70,7 +73,7 @@ field_is() {
         xdotool windowfocus "$window" key ctrl+a ctrl+c
         text=$(xclip -o -selection clipboard 2>/dev/null; echo .)
         text=${text%.}
-        [ "$text" = "$expected" ] && return 0
+        [ "$text" = "$expected" ] && { own_checks=$((own_checks + 1)); return 0; }
         sleep 0.2
     done
     echo "$name: the field at $x,$y shows '$text', expected '$expected'"
@@ -95,7 +98,11 @@ echo "the toolkit's options change nothing"
 
 # What only this program does; places from the layout tables: button
 # centres and fields' insides.
+# What they checked is counted (field_is, ends_with_0): checks that check
+# nothing fail.
+own_checks=0 # the close box's ends above are not its own
 # shellcheck source=/dev/null
 source "$checks"
+[ "$own_checks" -gt 0 ] || fail "its own checks ($checks) check nothing"
 "$closebox" "$window" || fail "the window takes no close box"
 ends_with_0 "the close box"
