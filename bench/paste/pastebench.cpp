@@ -103,7 +103,7 @@ int main(int argc, char** argv)
     form.show();
     // No window manager on the bench's server: the window takes the focus itself.
     if (!QTest::qWaitForWindowExposed(&form) || (form.activateWindow(), !QTest::qWaitForWindowActive(&form))) {
-        std::fprintf(stderr, KT_PROGRAM " pastebench: the window did not become active\n");
+        std::fprintf(stderr, "pastebench_" KT_PROGRAM ": the window did not become active\n");
         return 1;
     }
     auto& field = formtest::Find<QLineEdit>(form, QLatin1String(pastebench::kField));
@@ -124,7 +124,7 @@ int main(int argc, char** argv)
             return;
         said = modal->text();
         if (!QTest::qWaitForWindowExposed(modal))
-            std::fprintf(stderr, KT_PROGRAM " pastebench: the refusal was never exposed\n");
+            std::fprintf(stderr, "pastebench_" KT_PROGRAM ": the refusal was never exposed\n");
         QApplication::processEvents();
         saidMs = clock.nsecsElapsed() / 1e6;
         modal->done(QDialog::Accepted);
@@ -154,7 +154,7 @@ int main(int argc, char** argv)
             // Its first paint is over once the loop comes round again.
             shown = modal;
             if (!QTest::qWaitForWindowExposed(modal))
-                std::fprintf(stderr, KT_PROGRAM " pastebench: the box was never exposed\n");
+                std::fprintf(stderr, "pastebench_" KT_PROGRAM ": the box was never exposed\n");
             QApplication::processEvents();
             boxMs = clock.nsecsElapsed() / 1e6;
             box = modal->frameGeometry();

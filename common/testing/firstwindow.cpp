@@ -4,7 +4,8 @@
 // process, checks that window, prints one line per check and ends the
 // process with the number of failed checks as its status.
 //   - the window and the controls with a background of their own are
-//     painted in the colours their layout names;
+//     painted in the colours their layout names, as the program's
+//     tests/backgrounds.h gives them (firstwindow.h);
 //   - the window's font is the look's, 11 pixels high;
 //   - every label is exactly as wide and as high as its caption in the
 //     window's font;
