@@ -74,22 +74,34 @@ for part in $parts; do
         done
         ;;
     click)
+        # Each folder's first program whose folder names its clicks.
         for pair in $first_of_folders; do
+            bench=$dir/bench/clickbench_${pair%%:*}
+            [ -x "$bench" ] || continue
             # shellcheck disable=SC2086
-            two_xvfb "$dir/bench/clickbench" $cycles "${pair%%:*}" "$(program "${pair%%:*}")" "$dir/bench/baseline_${pair##*:}"
+            two_xvfb "$bench" $cycles "$(program "${pair%%:*}")" "$dir/bench/baseline_${pair##*:}"
         done
         ;;
     paste)
-        # One process per size, so that each peak memory is its own.
-        for chars in 40000 250000 1000000 10000000 100000000; do
-            xvfb "$dir/bench/pastebench" "$chars"
+        # Each program whose folder names a field to paste into; one process
+        # per size, so that each peak memory is its own.
+        for pair in $programs; do
+            bench=$dir/bench/pastebench_${pair%%:*}
+            [ -x "$bench" ] || continue
+            echo "paste, ${pair%%:*}"
+            for chars in 40000 250000 1000000 10000000 100000000; do
+                xvfb "$bench" "$chars"
+            done
         done
         ;;
     rules)
-        "$dir/bench/rulebench"
+        for pair in $first_of_folders; do
+            "$dir/bench/rulebench_${pair%%:*}"
+        done
         ;;
     soak)
-        for soak in "$dir"/bench/soak_*; do
+        for pair in $first_of_folders; do
+            soak=$dir/bench/soak_${pair%%:*}
             if [ -x "$soak" ]; then "$soak" "$soak_clicks"; fi
         done
         ;;

@@ -13,6 +13,15 @@
 #   tests/tst_<test>.cpp               its tests              -> tst_<name>_<test>
 #   tests/heard_<name>.py              played beside the screen reader -> heard_<name>
 #   fuzz/play_run.cpp, corpus/         its random play (cmake/Play.cmake)
+#   tests/backgrounds.h                the first window's backgrounds as its
+#                                      layout names them (tst_<name>_firstwindow)
+#   tests/smoke_<name>.sh              what the smoke test checks of this
+#                                      program alone (cmake/smoke.sh)
+#   shots/shots.cpp                    the pictures' driver (docs/); shots_<name>.cpp
+#                                      where the folder holds two programs
+#   bench/                             what the benchmarks measure of this
+#                                      folder alone, each file optional:
+#                                      clicks.h, paste.h, rules.cpp, soak.cpp
 # <folder> is the program's namespace and include prefix ("<folder>/rules.h");
 # it defaults to <name>. DEFINITIONS go to both libraries and their users.
 # TESTS defaults to "rules announcements window play desktop" ("announcements"
@@ -27,11 +36,37 @@
 # packaging/desktop/<name>.desktop.in, packaging/metainfo/<name>.metainfo.xml.in
 # and packaging/icons/, and its manual page, packaging/man/<name>.<section>.in.
 # A GAME goes to KT_INSTALL_GAMESDIR with its page in section 6; any other
-# program to bin/, section 1. The program's target holds what others need to
-# know of it: KT_FOLDER, KT_INSTALL_DIR, KT_MAN_SECTION, KT_APP_ID and
-# KT_ICON_RESOURCE (the object library of its window icon); the global
-# property KT_PROGRAMS lists the programs.
+# program to bin/, section 1. Every file the program needs is checked when
+# the build is configured, and all the missing ones named at once. The
+# program's target holds what others need to know of it: KT_FOLDER,
+# KT_INSTALL_DIR, KT_MAN_SECTION, KT_APP_ID, KT_ICON_RESOURCE (the object
+# library of its window icon), KT_FORM_FILE (its window.ui), KT_FORM_HEADER
+# and KT_FORM_CLASS (its window's header and class), KT_SHOTS_SOURCE and
+# KT_BENCH_<file> for each file of its bench/ (CLICKS, PASTE, RULES, SOAK;
+# empty where there is none); the global property KT_PROGRAMS lists the
+# programs.
 set(KT_ICON_SIZES 16 22 24 32 48 64 128 256)
+
+# kt_check_program_files(<name> <path> <what> [<path> <what>]...)
+# Stops the configuration where any of the files is missing, naming each
+# missing one with what it is.
+function(kt_check_program_files name)
+    set(missing "")
+    set(count 0)
+    while(ARGN)
+        list(POP_FRONT ARGN path what)
+        if(NOT EXISTS ${path})
+            file(RELATIVE_PATH shown ${PROJECT_SOURCE_DIR} ${path})
+            string(APPEND missing "\n  ${shown}: ${what}")
+            math(EXPR count "${count} + 1")
+        endif()
+    endwhile()
+    if(count GREATER 0)
+        message(FATAL_ERROR "The program ${name} (${CMAKE_CURRENT_SOURCE_DIR}/CMakeLists.txt) "
+                            "misses ${count} file(s) its build needs:${missing}\n"
+                            "README.md, \"A new program\", says what each holds.")
+    endif()
+endfunction()
 
 # kt_wrap_form(<target> <form.ui> <folder>)
 # Compiles the form into <folder>/ui_window.h, which <target> includes. A
@@ -74,6 +109,52 @@ function(kt_add_program name)
             set(ARG_TESTS rules announcements window play desktop)
         endif()
     endif()
+    if(ARG_GAME)
+        set(bindir ${KT_INSTALL_GAMESDIR})
+        set(section 6)
+    else()
+        set(bindir ${CMAKE_INSTALL_BINDIR})
+        set(section 1)
+    endif()
+
+    # Every file the build asks for, in every build (normal and fuzz), so
+    # that one configuration names them all.
+    set(here ${CMAKE_CURRENT_SOURCE_DIR})
+    set(packaging ${PROJECT_SOURCE_DIR}/packaging)
+    # A folder of two programs has a pictures' driver for each.
+    set(shots ${here}/shots/shots.cpp)
+    if(EXISTS ${here}/shots/shots_${name}.cpp)
+        set(shots ${here}/shots/shots_${name}.cpp)
+    endif()
+    set(needed
+        ${folder}/rules.h "the rules' header: the state and one operation per click, plain C++"
+        ${folder}/rules.cpp "the rules"
+        ${folder}/window.h "the window's header: TForm1, a view of the state"
+        ${folder}/window.cpp "the window"
+        ${folder}/window.ui "the window's layout"
+        ${src}/${ARG_MAIN} "the start, common::RunProgram<${ARG_FOLDER}::TForm1>"
+        ${here}/fuzz/play_run.h "the random play on the rules, its header"
+        ${here}/fuzz/play_run.cpp "the random play on the rules (cmake/Play.cmake)")
+    file(GLOB seeds ${here}/fuzz/corpus/*)
+    if(NOT seeds)
+        list(APPEND needed ${here}/fuzz/corpus/1 "a seed input of the random play (any file in fuzz/corpus/)")
+    endif()
+    foreach(test IN LISTS ARG_TESTS)
+        list(APPEND needed ${here}/tests/tst_${test}.cpp "the test tst_${name}_${test}")
+    endforeach()
+    list(APPEND needed
+        ${here}/tests/backgrounds.h "the first window's backgrounds as the layout names them (tst_${name}_firstwindow)"
+        ${here}/tests/smoke_${name}.sh "what the smoke test checks of ${name} alone, sourced by cmake/smoke.sh"
+        ${here}/tests/heard_${name}.py "${name} played by keyboard beside the screen reader (heard_${name})"
+        ${shots} "the pictures' driver: the window led to the moments docs/ shows"
+        ${packaging}/man/${name}.${section}.in "the manual page, section ${section}"
+        ${packaging}/desktop/${name}.desktop.in "the desktop entry"
+        ${packaging}/metainfo/${name}.metainfo.xml.in "the AppStream metainfo"
+        ${packaging}/icons/${name}.svg "the icon, scalable")
+    foreach(size IN LISTS KT_ICON_SIZES)
+        list(APPEND needed ${packaging}/icons/${size}x${size}/${name}.png "the icon, ${size}x${size} pixels")
+    endforeach()
+    kt_check_program_files(${name} ${needed})
 
     add_library(${name}_rules STATIC ${folder}/rules.cpp ${folder}/rules.h ${announcements})
     # GCC 12 at -O3 (Release) warns falsely that the copy inside an inlined
@@ -136,7 +217,7 @@ function(kt_add_program name)
                 $<TARGET_FILE:Qt6::rcc> --no-compress --name ${name}_pixels --output ${pixels_source} ${pixels_qrc}
         DEPENDS ${pixels_qrc} ${pixels} Qt6::rcc
         VERBATIM)
-    set(qrc ${CMAKE_CURRENT_BINARY_DIR}/${name}_icon.qrc)
+    set(qrc ${pixels_dir}/icon.qrc)
     set(files "")
     set(pngs "")
     foreach(size IN LISTS KT_ICON_SIZES)
@@ -159,13 +240,6 @@ function(kt_add_program name)
     add_executable(${name} ${src}/${ARG_MAIN})
     target_link_libraries(${name} PRIVATE ${name}_window ${name}_icon)
     set_target_properties(${name} PROPERTIES KT_ICON_RESOURCE ${name}_icon)
-    if(ARG_GAME)
-        set(bindir ${KT_INSTALL_GAMESDIR})
-        set(section 6)
-    else()
-        set(bindir ${CMAKE_INSTALL_BINDIR})
-        set(section 1)
-    endif()
     install(TARGETS ${name} RUNTIME DESTINATION ${bindir})
     # The installed program without the .comment section (the compilers'
     # names and versions), which nothing reads.
@@ -186,16 +260,16 @@ function(kt_add_program name)
 
     if(BUILD_TESTING)
         kt_add_play(${name} ${ARG_FOLDER})
-        kt_add_smoke_test(${name})
+        kt_add_smoke_test(${name} ${here}/tests/smoke_${name}.sh)
         kt_add_no_display_test(${name})
-        if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/heard_${name}.py)
-            kt_add_screen_reader_test(${name} ${CMAKE_CURRENT_SOURCE_DIR}/tests/heard_${name}.py)
-        endif()
+        kt_add_screen_reader_test(${name} ${here}/tests/heard_${name}.py)
         kt_add_start_failures_test(${name})
         # The program's own main with a check of its first window.
         add_executable(tst_${name}_firstwindow ${src}/${ARG_MAIN} ${PROJECT_SOURCE_DIR}/common/testing/firstwindow.cpp)
-        # It reads the windows' icon property from the X server.
-        target_include_directories(tst_${name}_firstwindow PRIVATE ${KT_XCB_INCLUDE_DIR})
+        # It reads the windows' icon property from the X server, and the
+        # backgrounds from the program's tests/backgrounds.h.
+        target_include_directories(tst_${name}_firstwindow PRIVATE ${KT_XCB_INCLUDE_DIR} ${here}/tests
+                                   ${PROJECT_SOURCE_DIR}/common/testing)
         target_link_libraries(tst_${name}_firstwindow PRIVATE ${name}_window ${name}_icon ${KT_XCB_LIBRARY})
         target_compile_definitions(tst_${name}_firstwindow PRIVATE KT_PROGRAM="${name}"
                                    KT_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
@@ -268,7 +342,19 @@ function(kt_add_program name)
     # build folder's programs.txt (for scripts) are made from; what they need
     # to know of each program is a property of its target.
     set_target_properties(${name} PROPERTIES KT_FOLDER ${ARG_FOLDER} KT_INSTALL_DIR ${bindir}
-                          KT_MAN_SECTION ${section} KT_APP_ID ${app_id})
+                          KT_MAN_SECTION ${section} KT_APP_ID ${app_id}
+                          KT_FORM_FILE ${folder}/window.ui KT_FORM_HEADER ${ARG_FOLDER}/window.h
+                          KT_FORM_CLASS ${ARG_FOLDER}::TForm1 KT_SHOTS_SOURCE ${shots})
+    foreach(part CLICKS:clicks.h PASTE:paste.h RULES:rules.cpp SOAK:soak.cpp)
+        string(REPLACE ":" ";" part ${part})
+        list(GET part 0 property)
+        list(GET part 1 file)
+        set(path "")
+        if(EXISTS ${here}/bench/${file})
+            set(path ${here}/bench/${file})
+        endif()
+        set_target_properties(${name} PROPERTIES KT_BENCH_${property} "${path}")
+    endforeach()
     set_property(GLOBAL APPEND PROPERTY KT_PROGRAMS ${name})
 endfunction()
 

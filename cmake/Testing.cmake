@@ -36,13 +36,35 @@ function(kt_add_program_test name target command)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 60)
 endfunction()
 
-# kt_add_smoke_test(<program target>)
+# kt_add_smoke_test(<program target> <own checks>)
 # Starts the real executable under an Xvfb of its own, waits for its window
-# and uses it as smoke.sh says.
-function(kt_add_smoke_test target)
+# and uses it as smoke.sh says, with the checks of this program alone from
+# the script <own checks> (the program's tests/smoke_<program>.sh).
+function(kt_add_smoke_test target checks)
     kt_add_program_test(smoke_${target} ${target}
         "${PROJECT_SOURCE_DIR}/common/testing/with-xvfb;${PROJECT_SOURCE_DIR}/cmake/smoke.sh"
-        $<TARGET_FILE:closebox>)
+        $<TARGET_FILE:closebox> ${checks})
+endfunction()
+
+# kt_add_shared_check()
+# The test that what every program shares (bench/, common/, cmake/) names
+# none of the programs declared so far nor their folders
+# (cmake/names-no-program.sh); the project's own name, which a program may
+# share, counts only where it is not the project's. The same check as the
+# target names_no_program, which the benchmarks' build runs first.
+function(kt_add_shared_check)
+    get_property(programs GLOBAL PROPERTY KT_PROGRAMS)
+    set(names ${programs})
+    foreach(program IN LISTS programs)
+        get_target_property(folder ${program} KT_FOLDER)
+        list(APPEND names ${folder})
+    endforeach()
+    list(REMOVE_DUPLICATES names)
+    set(check ${PROJECT_SOURCE_DIR}/cmake/names-no-program.sh ${PROJECT_SOURCE_DIR} ${PROJECT_NAME}
+              ${KT_APP_ID_PREFIX} ${names})
+    add_test(NAME shared_names_no_program COMMAND ${check})
+    add_custom_target(names_no_program COMMAND ${check} VERBATIM)
+    set_tests_properties(shared_names_no_program PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8" TIMEOUT 60)
 endfunction()
 
 # kt_add_no_display_test(<program target>)

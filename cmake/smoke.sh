@@ -4,15 +4,20 @@
 #   - the close box ends it with status 0;
 #   - started again with options the toolkit would act on, the window is
 #     where and as it was;
-#   - what only this program does: kartentisch ends with status 0 on "Exit";
-#     kartenrichter names the winners ("Sieger?") and scores the viewed hand
-#     ("Bewerte"), kartengeber leaves both fields as they are.
-# Exit 0 when all holds, 1 otherwise.
-#   common/testing/with-xvfb cmake/smoke.sh <program> <closebox>
+#   - what only this program does, as the program's own checks say: a
+#     script of its folder (tests/smoke_<program>.sh), sourced once the
+#     window is up, which clicks at places from the layout tables with the
+#     helpers below (click, field_is, ends_with_0, fail); where the program
+#     ends there, it exits 0 itself, else the close box ends it.
+# Exit 0 when all holds, 1 otherwise; a program without its own checks, or
+# whose checks check nothing, fails.
+#   common/testing/with-xvfb cmake/smoke.sh <program> <closebox> <own checks>
 set -u
 program=$1
 closebox=$2
+checks=${3:-}
 name=$(basename "$program")
+own_checks=0
 program_pid=""
 trap '[ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null; wait 2>/dev/null' EXIT
 
@@ -47,6 +52,7 @@ ends_with_0() {
             program_pid=""
             [ "$status" -eq 0 ] || fail "$1 ended it with status $status"
             echo "$1 ends the program with status 0"
+            own_checks=$((own_checks + 1))
             return 0
         fi
         sleep 0.1
@@ -67,13 +73,14 @@ field_is() {
         xdotool windowfocus "$window" key ctrl+a ctrl+c
         text=$(xclip -o -selection clipboard 2>/dev/null; echo .)
         text=${text%.}
-        [ "$text" = "$expected" ] && return 0
+        [ "$text" = "$expected" ] && { own_checks=$((own_checks + 1)); return 0; }
         sleep 0.2
     done
     echo "$name: the field at $x,$y shows '$text', expected '$expected'"
     return 1
 }
 
+[ -n "$checks" ] && [ -f "$checks" ] || fail "no checks of its own (its folder's tests/smoke_$name.sh): '$checks'"
 start
 plain=$shown
 echo "window appeared: $plain"
@@ -89,22 +96,13 @@ start -reverse -qwindowgeometry 200x200+0+0
 [ "$shown" = "$plain" ] || fail "with options the window is: $shown"
 echo "the toolkit's options change nothing"
 
-# Places from the layout tables: button centres and fields' insides.
-case $name in
-kartentisch)
-    click 572 532 # "Exit"
-    ends_with_0 '"Exit"'
-    exit 0
-    ;;
-kartenrichter | kartengeber)
-    if [ "$name" = kartenrichter ]; then winners="1   2   3   4   " score=10; else winners=0 score=0; fi
-    click 84 324 # "Sieger?": before the first deal every hand is alike
-    field_is 192 322 "$winners" || exit 1 # Edit7
-    click 84 244 # "Spieler Nummer", player 1
-    click 84 364 # "Bewerte"
-    field_is 192 362 "$score" || exit 1 # Edit8
-    echo "\"Sieger?\" writes '$winners', \"Bewerte\" '$score'"
-    ;;
-esac
+# What only this program does; places from the layout tables: button
+# centres and fields' insides.
+# What they checked is counted (field_is, ends_with_0): checks that check
+# nothing fail.
+own_checks=0 # the close box's ends above are not its own
+# shellcheck source=/dev/null
+source "$checks"
+[ "$own_checks" -gt 0 ] || fail "its own checks ($checks) check nothing"
 "$closebox" "$window" || fail "the window takes no close box"
 ends_with_0 "the close box"

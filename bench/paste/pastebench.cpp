@@ -1,14 +1,19 @@
-// A huge paste into the number list's first field, then "OK": how long the
-// paste takes, whether the field keeps it, how busy the window is and how
-// late it answers while the field has the focus, and when the error box is
-// painted, with its size and its OK button against the screen. On the real
-// window and its real error box, on the X server in DISPLAY.
+// A huge paste into a program's field, then a click on the button that
+// reads it: how long the paste takes, whether the field keeps it, how busy
+// the window is and how late it answers while the field has the focus, and
+// when the error box is painted, with its size and its OK button against the
+// screen. On the real window and its real error box, on the X server in
+// DISPLAY.
 //
-//   pastebench CHARS [LIMIT_SECONDS]
+//   pastebench_<program> CHARS [LIMIT_SECONDS]
 //
-// Prints one "row" line; where a step does not end within the limit
-// (default 120 s) it says which and ends.
-#include "zahlenliste/window.h"
+// One executable for each program whose folder has a bench/paste.h
+// (KT_PASTE_HEADER: the field, pastebench::kField, and the button,
+// pastebench::kButton), built with the program's window (KT_FORM_HEADER,
+// KT_FORM). Prints one "row" line; where a step does not end within the
+// limit (default 120 s) it says which and ends.
+#include KT_FORM_HEADER
+#include KT_PASTE_HEADER
 
 #include "common/start.h"
 
@@ -79,7 +84,7 @@ std::pair<double, double> Idle(int ms)
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: pastebench CHARS [LIMIT_SECONDS]\n");
+        std::fprintf(stderr, "usage: pastebench_" KT_PROGRAM " CHARS [LIMIT_SECONDS]\n");
         return 2;
     }
     const long chars = std::atol(argv[1]);
@@ -94,15 +99,15 @@ int main(int argc, char** argv)
     int count = 1;
     QApplication application(count, argv);
     common::StartApplication();
-    zahlenliste::TForm1 form;
+    KT_FORM form;
     form.show();
     // No window manager on the bench's server: the window takes the focus itself.
     if (!QTest::qWaitForWindowExposed(&form) || (form.activateWindow(), !QTest::qWaitForWindowActive(&form))) {
-        std::fprintf(stderr, "pastebench: the window did not become active\n");
+        std::fprintf(stderr, "pastebench_" KT_PROGRAM ": the window did not become active\n");
         return 1;
     }
-    auto& field = formtest::Find<QLineEdit>(form, QStringLiteral("Edit1"));
-    auto& ok = formtest::Find<QPushButton>(form, QStringLiteral("Button2"));
+    auto& field = formtest::Find<QLineEdit>(form, QLatin1String(pastebench::kField));
+    auto& ok = formtest::Find<QPushButton>(form, QLatin1String(pastebench::kButton));
     field.setFocus();
     field.clear();
     QApplication::clipboard()->setText(QString(qsizetype(chars), QLatin1Char('a')));
@@ -119,7 +124,7 @@ int main(int argc, char** argv)
             return;
         said = modal->text();
         if (!QTest::qWaitForWindowExposed(modal))
-            std::fprintf(stderr, "pastebench: the refusal was never exposed\n");
+            std::fprintf(stderr, "pastebench_" KT_PROGRAM ": the refusal was never exposed\n");
         QApplication::processEvents();
         saidMs = clock.nsecsElapsed() / 1e6;
         modal->done(QDialog::Accepted);
@@ -149,7 +154,7 @@ int main(int argc, char** argv)
             // Its first paint is over once the loop comes round again.
             shown = modal;
             if (!QTest::qWaitForWindowExposed(modal))
-                std::fprintf(stderr, "pastebench: the box was never exposed\n");
+                std::fprintf(stderr, "pastebench_" KT_PROGRAM ": the box was never exposed\n");
             QApplication::processEvents();
             boxMs = clock.nsecsElapsed() / 1e6;
             box = modal->frameGeometry();

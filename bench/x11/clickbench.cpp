@@ -11,9 +11,12 @@
 // fields that the program's handler writes. The buttons' places and names
 // come from the program's form (window.ui).
 //
-//   clickbench [--cycles N] kartentisch|kartenrichter|zahlenliste PROGRAM BASELINE
+//   clickbench_<program> [--cycles N] PROGRAM BASELINE
 //
-// BASELINE is the baseline executable of the same window. The program runs
+// One executable for the first program of each folder with a bench/clicks.h
+// (KT_CLICKS_HEADER, its clickbench::kScenario), built with the program's
+// name (KT_PROGRAM) and form (KT_FORM_FILE). BASELINE is the baseline
+// executable of the same window. The program runs
 // on the server DISPLAY names, the baseline on the one XBENCH_BASELINE_DISPLAY
 // names (bench.sh starts both with common/testing/with-xvfb).
 
@@ -26,6 +29,8 @@
 #include "stats.h"
 #include "xsession.h"
 
+#include KT_CLICKS_HEADER
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -36,60 +41,10 @@
 #include <vector>
 
 using namespace xbench;
+using clickbench::Scenario;
+using clickbench::Step;
 
 namespace {
-
-struct Step {
-    const char* caption;
-    bool measured;
-    const char* fields; // the fields the handler writes, for the baseline
-    const char* what;
-};
-
-struct Scenario {
-    const char* name;
-    const char* form; // the program's window.ui, from the source tree's top
-    std::vector<Step> setup;
-    std::vector<Step> cycle;
-    int cycles;
-};
-
-// What the card table's writeKapital writes, and at the end of a hand.
-#define SCORE_FIELDS "Edit10,Edit16,Edit13,Edit15,Edit9,Edit14,Edit11,Edit12,Edit18,Edit17,Edit19"
-#define HAND_END_FIELDS SCORE_FIELDS ",Edit20,Edit21,Edit22,Edit23,Edit24"
-
-Scenario Choose(const std::string& name)
-{
-    if (name == "kartentisch")
-        return {"kartentisch",
-                "kartentisch/src/kartentisch/window.ui",
-                {{"Clear Kapital", false, "", ""}},
-                {{"Neue Karten", false, "", ""},
-                 {"Spieler Nummer", true, "Edit1,Edit2,Edit3,Edit4,Edit5", "5 fields, 5 boxes"},
-                 {"OK", false, "", ""},
-                 {"Alle Tauschen", false, "", ""},
-                 {"alle fertig", true, SCORE_FIELDS, "11 fields, 4 labels"},
-                 {"Setzen", true, SCORE_FIELDS, "11 fields, 4 labels"},
-                 {"Setzen", true, SCORE_FIELDS, "11 fields, 4 labels"},
-                 {"Sehen", true, HAND_END_FIELDS, "16 fields, ends the hand"}},
-                1000};
-    if (name == "kartenrichter")
-        return {"kartenrichter",
-                "kartenprobe/src/kartenprobe/window.ui",
-                {},
-                {{"Neue Karten", false, "", ""},
-                 {"Spieler Nummer", true, "Edit1,Edit2,Edit3,Edit4,Edit5", "5 fields"},
-                 {"Sieger?", true, "Edit7", "1 field"}},
-                1500};
-    if (name == "zahlenliste")
-        return {"zahlenliste",
-                "zahlenliste/src/zahlenliste/window.ui",
-                {},
-                {{"random", true, "Edit1,Edit2,Edit3,Edit4,Edit5,Edit6,Edit7,Edit8,Edit9,Edit10", "10 fields"},
-                 {"sort", true, "Edit16", "1 field"}},
-                1500};
-    throw std::runtime_error("unknown scenario " + name);
-}
 
 // A push button of a form: object name, caption, place in the client area.
 struct Button {
@@ -241,16 +196,16 @@ int main(int argc, char** argv)
         cycles = std::atoi(argv[i + 1]);
         i += 2;
     }
-    if (argc - i != 3) {
-        std::fprintf(stderr, "usage: clickbench [--cycles N] kartentisch|kartenrichter|zahlenliste PROGRAM BASELINE\n");
+    if (argc - i != 2) {
+        std::fprintf(stderr, "usage: clickbench_" KT_PROGRAM " [--cycles N] PROGRAM BASELINE\n");
         return 2;
     }
-    Scenario scenario = Choose(argv[i]);
+    Scenario scenario = clickbench::kScenario;
     if (cycles > 0)
         scenario.cycles = cycles;
 
-    const std::vector<Button> buttons = ButtonsOf(std::string(KT_SOURCE_DIR "/") + scenario.form);
-    std::vector<std::string> baselineCommand{argv[i + 2]};
+    const std::vector<Button> buttons = ButtonsOf(KT_FORM_FILE);
+    std::vector<std::string> baselineCommand{argv[i + 1]};
     for (const Step& step : scenario.cycle)
         if (step.measured) {
             baselineCommand.emplace_back("--writes");
@@ -260,7 +215,7 @@ int main(int argc, char** argv)
     const std::string programDisplay = DisplayFrom(), baselineDisplay = DisplayFrom("XBENCH_BASELINE_DISPLAY");
     if (programDisplay == baselineDisplay)
         throw std::runtime_error("the program and its baseline need a server each");
-    Clicker program(programDisplay, buttons, {argv[i + 1]});
+    Clicker program(programDisplay, buttons, {argv[i]});
     Clicker floor(baselineDisplay, buttons, baselineCommand);
 
     std::map<std::string, std::vector<double>> times[2];
@@ -289,7 +244,7 @@ int main(int argc, char** argv)
     }
 
     std::printf("click to repaint, %s, %d cycles (ms; the baseline rewrites the same number of fields)\n",
-                scenario.name, scenario.cycles);
+                KT_PROGRAM, scenario.cycles);
     std::printf("  %-16s %-26s %6s %8s %8s %8s %8s %8s %22s\n", "button", "writes", "clicks", "median", "p99",
                 "max", "base med", "base p99", "ratio (95% interval)");
     std::vector<std::string> done;
@@ -303,7 +258,7 @@ int main(int argc, char** argv)
         std::printf("  %-16s %-26s %6zu %8.2f %8.2f %8.2f %8.2f %8.2f %8.3f [%.3f, %.3f]\n", step.caption, step.what,
                     a.size(), Median(a), Percentile(a, 99), Percentile(a, 100), Median(b), Percentile(b, 99),
                     Median(a) / Median(b), low, high);
-        std::printf("row\t%s\t%s\t%s\t%zu\t%.2f\t%.2f\t%.2f\t%.2f\t%.3f [%.3f, %.3f]\n", scenario.name, step.caption,
+        std::printf("row\t%s\t%s\t%s\t%zu\t%.2f\t%.2f\t%.2f\t%.2f\t%.3f [%.3f, %.3f]\n", KT_PROGRAM, step.caption,
                     step.what, a.size(), Median(a), Percentile(a, 99), Median(b), Percentile(b, 99),
                     Median(a) / Median(b), low, high);
     }

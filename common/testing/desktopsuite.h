@@ -2,10 +2,10 @@
 // desktoptest.h as test functions, each on a fresh window of the program.
 // The program gives its rows and adds slots of its own (keyboard use):
 //
-//   class DesktopTest : public desktoptest::SuiteOf<kartentisch::TForm1> {
+//   class DesktopTest : public desktoptest::SuiteOf<<folder>::TForm1> {
 //       Q_OBJECT
 //   public:
-//       DesktopTest() : SuiteOf("kartentisch") {}
+//       DesktopTest() : SuiteOf("<program>") {}
 //   private:
 //       void AccessibleRows() const override;  ...
 //   private slots:

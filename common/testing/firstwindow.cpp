@@ -4,7 +4,8 @@
 // process, checks that window, prints one line per check and ends the
 // process with the number of failed checks as its status.
 //   - the window and the controls with a background of their own are
-//     painted in the colours their layout names;
+//     painted in the colours their layout names, as the program's
+//     tests/backgrounds.h gives them (firstwindow.h);
 //   - the window's font is the look's, 11 pixels high;
 //   - every label is exactly as wide and as high as its caption in the
 //     window's font;
@@ -15,6 +16,8 @@
 //   - the window and a dialog it shows carry the program's icon as the
 //     window manager reads it from the X server: every size, each pixel the
 //     value the toolkit makes of the icon's PNG.
+#include "backgrounds.h"
+
 #include "common/announce.h"
 #include "common/placement.h"
 
@@ -65,39 +68,35 @@ const QColor kButton(0xc0, 0xc0, 0xc1);
 const QColor kBase(0xff, 0xff, 0xfe);
 const QColor kText(0x00, 0x00, 0x81);
 
-// Each program's backgrounds: clActiveBorder is the window's colour,
-// clBtnFace the button's.
-struct Background {
-    const char* program;
-    const char* widget;
-    QColor colour;
-};
-const Background kBackgrounds[] = {
-    {"kartentisch", "Form1", kWindow},   {"kartentisch", "Label9", kWindow}, {"kartenrichter", "Form1", kButton},
-    {"kartengeber", "Form1", kButton},   {"zahlenliste", "Form1", kButton},
-};
+// The layout's colours on this desktop: clActiveBorder is the window's
+// colour, clBtnFace the button's.
+QColor DesktopColour(const char* layoutColour)
+{
+    if (qstrcmp(layoutColour, "clActiveBorder") == 0)
+        return kWindow;
+    if (qstrcmp(layoutColour, "clBtnFace") == 0)
+        return kButton;
+    return {};
+}
 
 void CheckBackgrounds(QWidget& form)
 {
     const QImage painted = form.grab().toImage();
     int checked = 0;
-    for (const Background& background : kBackgrounds) {
-        if (qstrcmp(background.program, KT_PROGRAM) != 0)
-            continue;
+    for (const firstwindow::Background& row : firstwindow::kBackgrounds) {
         ++checked;
-        QWidget* widget = form.objectName() == QLatin1String(background.widget)
-                            ? &form
-                            : form.findChild<QWidget*>(QLatin1String(background.widget));
-        if (!widget) {
-            Check(false, QStringLiteral("the window has a %1").arg(QLatin1String(background.widget)));
+        const QString name = QLatin1String(row.widget);
+        const QColor colour = DesktopColour(row.colour);
+        QWidget* widget = form.objectName() == name ? &form : form.findChild<QWidget*>(name);
+        if (!colour.isValid() || !widget) {
+            Check(false, QStringLiteral("the window has a %1 with the layout's colour %2").arg(name, QLatin1String(row.colour)));
             continue;
         }
         // A pixel of the widget that nothing else covers: the window's top
         // left corner, a control's bottom right one.
         const QPoint pixel = widget == &form ? QPoint(1, 1) : widget->mapTo(&form, widget->rect().bottomRight());
-        Check(painted.pixelColor(pixel) == background.colour,
-              QStringLiteral("%1 is painted in %2: %3")
-                  .arg(widget->objectName(), background.colour.name(), painted.pixelColor(pixel).name()));
+        Check(painted.pixelColor(pixel) == colour,
+              QStringLiteral("%1 is painted in %2: %3").arg(name, colour.name(), painted.pixelColor(pixel).name()));
     }
     Check(checked > 0, QStringLiteral("the backgrounds of " KT_PROGRAM " are known"));
 }
