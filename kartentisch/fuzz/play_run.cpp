@@ -4,11 +4,13 @@
 // on a button that is off does nothing, as in the window.
 #include "play_run.h"
 
+#include "kartentisch/announcements.h"
 #include "kartentisch/rules.h"
 #include "play.h"
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 namespace kartentisch::play {
 
@@ -72,17 +74,76 @@ int Anzahl(const Zustand& t, std::int32_t besitzer)
 struct Klick {
     int knopf;
     const char* name;
+    Zug zug; // what is said after it; "Pause" says nothing
 };
-constexpr std::array<Klick, 10> kKlicks{{{12, "Clear Kapital"},
-                                         {3, "Neue Karten"},
-                                         {2, "Spieler Nummer"},
-                                         {4, "OK"},
-                                         {10, "Alle Tauschen"},
-                                         {11, "alle fertig"},
-                                         {7, "Setzen"},
-                                         {8, "Sehen"},
-                                         {9, "Passen"},
-                                         {14, "Pause"}}};
+constexpr std::array<Klick, 10> kKlicks{{{12, "Clear Kapital", Zug::ClearKapital},
+                                         {3, "Neue Karten", Zug::NeueKarten},
+                                         {2, "Spieler Nummer", Zug::SpielerNummer},
+                                         {4, "OK", Zug::Ok},
+                                         {10, "Alle Tauschen", Zug::AlleTauschen},
+                                         {11, "alle fertig", Zug::AlleFertig},
+                                         {7, "Setzen", Zug::Setzen},
+                                         {8, "Sehen", Zug::Sehen},
+                                         {9, "Passen", Zug::Passen},
+                                         {14, "Pause", Zug::ClearKapital}}};
+
+std::string Zahl(std::int32_t wert) { return common::IntegerToText(wert); }
+
+// What is said after a click names each value it changed, as the fields
+// show it: the cards shown, the seat to act, the bet, the pot, who left
+// the hand, the points, the payout and the high score.
+void PruefeAnsage(const Klick& klick, const Zustand& vorher, const Zustand& t, std::size_t klicks)
+{
+    const std::string text = AnsageNach(klick.zug, vorher, t);
+    const auto sagt = [&](const std::string& teil, const char* was) {
+        Check(text.find(teil) != std::string::npos, klicks, klick.name, was);
+    };
+    const auto spieler = [](int sitz) { return "Spieler " + Zahl(sitz); };
+    switch (klick.knopf) {
+    case 12:
+        for (int sitz = 1; sitz <= kSpieler; ++sitz)
+            sagt(Zahl(t.Kapital[sitz]), "the points are not said");
+        break;
+    case 2:
+        sagt(Zahl(t.SpielerNummer), "the seat number is not said");
+        for (int position = 1; position <= t.Geschrieben.Karten; ++position)
+            sagt(Zahl(t.Gezeigt[position]), "a card shown is not said");
+        break;
+    case 10:
+        for (int sitz = 1; sitz <= kSpieler; ++sitz)
+            if (t.NeueKarten[sitz] > 0)
+                sagt(spieler(sitz) + " " + Zahl(t.NeueKarten[sitz]) + " Karte", "a seat's new cards are not said");
+        break;
+    case 11:
+    case 7:
+    case 8:
+    case 9:
+        if (klick.knopf == 7 || klick.knopf == 8)
+            sagt(spieler(vorher.AktuellerSpieler) + (klick.knopf == 7 ? " setzt " : " sieht für ") + Zahl(t.Gezahlt),
+                 "what the seat paid is not said");
+        if (klick.knopf == 9)
+            sagt(spieler(vorher.AktuellerSpieler) + " passt", "the seat that left is not said");
+        if (!t.RundeVorbei) {
+            sagt(spieler(t.AktuellerSpieler) + " ist dran", "the seat to act is not said");
+            sagt("Betrag " + Zahl(t.Betrag), "the bet is not said");
+            sagt("Pott " + Zahl(Pott(t)), "the pot is not said");
+            break;
+        }
+        for (int sitz = 1; sitz <= kSpieler; ++sitz)
+            if (t.Auszahlung.Sieger[sitz] && t.Auszahlung.Anteil > 0)
+                sagt(spieler(sitz), "a winner is not said");
+        if (t.Auszahlung.Anteil > 0)
+            sagt(Zahl(t.Auszahlung.Anteil) + " Punkt", "the share is not said");
+        else
+            sagt("Kein Sieger", "a payout of nothing is not said");
+        if (t.HighScorePlatz != 0)
+            sagt("HighScore " + Zahl(t.HighScore[t.HighScorePlatz]) + " auf Platz " + Zahl(t.HighScorePlatz),
+                 "the new high score is not said");
+        break;
+    default:
+        break;
+    }
+}
 
 } // namespace
 
@@ -218,6 +279,9 @@ std::size_t Run(const std::uint8_t* data, std::size_t size)
         pruefe(t.Kapital[0] == 0 && t.Einsatz[0] == 0 && t.HighScore[0] == 0 && t.Kartenbesitzer[0] == 0 &&
                    !t.ImSpiel[0] && t.Gezeigt[0] == 0,
                "an element 0 was used");
+
+        if (an && klick.knopf != 14)
+            PruefeAnsage(klick, vorher, t, klicks);
     }
     return klicks;
 }
