@@ -57,8 +57,28 @@ void Announcer::Say(const QString& text)
 {
     if (text.isEmpty())
         return;
-    pending_ << text;
-    timer_.start();
+    if (open_.isEmpty())
+        QMetaObject::invokeMethod(this, [this] { EndMessage(); }, Qt::QueuedConnection);
+    open_ << text;
+}
+
+void Announcer::EndMessage()
+{
+    if (open_.isEmpty())
+        return;
+    const QString message = open_.join(QLatin1Char(' '));
+    open_.clear();
+    if (!waiting_.isEmpty() && waiting_.last() == message) {
+        // The same again: it replaces the one waiting, and a repeat waits
+        // until it stops coming.
+        if (repeat_)
+            timer_.start();
+        return;
+    }
+    repeat_ = waiting_.isEmpty() && message == said_ && shown_.isValid() && shown_.elapsed() < kSpoken;
+    waiting_ << message;
+    if (repeat_ || !timer_.isActive())
+        timer_.start();
 }
 
 void Announce(const QWidget& form, const QString& text)
@@ -67,15 +87,27 @@ void Announce(const QWidget& form, const QString& text)
         announcer->Say(text);
 }
 
+void AnnounceMessage(const QWidget& form, const QString& text)
+{
+    if (Announcer* announcer = Announcer::Of(form)) {
+        announcer->EndMessage();
+        announcer->Say(text);
+        announcer->EndMessage();
+    }
+}
+
 void Announcer::Show()
 {
-    said_ = pending_.join(QLatin1Char(' '));
-    pending_.clear();
+    said_ = waiting_.takeFirst();
     ++times_;
     // Shown again, even with the same text: a text changed while it stays
     // shown is not spoken.
     hide();
     show();
+    shown_.start();
+    repeat_ = false;
+    if (!waiting_.isEmpty())
+        timer_.start();
 }
 
 } // namespace common

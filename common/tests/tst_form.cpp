@@ -99,6 +99,7 @@ private slots:
     void errorBoxIsHeard();
     void startedFormIsAWindow();
     void newsIsShownAMomentAfterTheHandler();
+    void eachClicksNewsOnItsOwnAndOnce();
     void enterPressesTheFocusedButton_data();
     void enterPressesTheFocusedButton();
     void startPlacesTheFrameAndKeepsTheLayoutsSize();
@@ -333,6 +334,38 @@ void FormTest::newsIsShownAMomentAfterTheHandler()
         QTest::qWait(2 * common::Announcer::kDelay);
         QCOMPARE(announcer->Times(), click);
     }
+}
+
+// Messages of different clicks are shown one by one, in order, never
+// joined; one the same as the one waiting is that one; the same as the one
+// just shown comes once more, after it stops coming (a held key).
+void FormTest::eachClicksNewsOnItsOwnAndOnce()
+{
+    NewsForm form;
+    common::Announcer& announcer = *common::Announcer::Of(form);
+    QStringList shown;
+    const auto watch = [&] {
+        if (announcer.Times() > shown.size())
+            shown << announcer.Said();
+    };
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &form, watch);
+    poll.start(5);
+
+    // Two clicks of two messages before either is shown.
+    common::AnnounceMessage(form, QStringLiteral("Spieler 1 setzt 1."));
+    common::AnnounceMessage(form, QStringLiteral("Spieler 2 passt."));
+    QTRY_COMPARE(shown, (QStringList{"Spieler 1 setzt 1.", "Spieler 2 passt."}));
+    QTRY_VERIFY(!announcer.Pending());
+
+    // A key held on one button: the same message 40 times, 20 ms apart.
+    for (int press = 0; press < 40; ++press) {
+        common::AnnounceMessage(form, QStringLiteral("Spieler 1: 1, 6, 7, 8, 9."));
+        QTest::qWait(20);
+    }
+    QTRY_VERIFY(!announcer.Pending());
+    QTest::qWait(2 * common::Announcer::kDelay);
+    QCOMPARE(shown.mid(2), (QStringList{"Spieler 1: 1, 6, 7, 8, 9.", "Spieler 1: 1, 6, 7, 8, 9."}));
 }
 
 void FormTest::enterPressesTheFocusedButton_data()

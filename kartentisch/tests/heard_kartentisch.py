@@ -22,7 +22,7 @@ def play(p):
         p.press("shift+Tab").hear(r"^HighScore %d Text" % place)
     p.press("shift+Tab", 4).hear(button("Clear Kapital"))
     p.press("space").hear(button("Neue Karten")).said("Jeder Spieler hat 1000 Punkte.")
-    p.press("space").hear(button("Spieler Nummer")).said("Neue Karten gegeben, verdeckt.")
+    p.press("space").hear(button("Spieler Nummer")).said("Neue Karten gegeben, verdeckt. Als Nächstes Spieler 1.")
 
     # Seat 1 looks and marks its second card, passing the points fields.
     p.press("space").said("Spieler 1: 1, 6, 7, 8, 9.")
@@ -49,16 +49,20 @@ def play(p):
                 "Spieler %d tauscht keine Karte. Verdeckt. Als Nächstes Spieler %d." % (seat, seat + 1))
 
     # The exchange; seat 1 looks at its new card.
-    p.press("space").hear(button("Spieler Nummer")).said("Getauscht: Spieler 1 1 Karte.")
+    p.press("space").hear(button("Spieler Nummer")).said(
+        "Getauscht: Spieler 1 1 Karte. Die neuen Karten anzusehen ist freiwillig.")
     p.press("space").said("Spieler 1: 1, 1, 7, 8, 9.")
     p.press("Tab", 2).hear(button("OK"))
     # Seat 1 was the only one with new cards: the betting comes next.
     p.press("space").hear(button("alle fertig")).said(
-        "Spieler 1 tauscht keine Karte. Verdeckt. Als Nächstes alle fertig.")
+        "Spieler 1 tauscht keine Karte. Verdeckt. Tausch beendet. Als Nächstes alle fertig.")
 
     # Betting: "alle fertig" rewrites most fields at once; what it says is
     # heard all the same.
     p.press("space").hear(button("Setzen")).said("Jeder setzt 1. Spieler 1 ist dran, Betrag 1, Pott 4.")
+    # The table as it stands, on demand; the focus stays.
+    p.press("F2").said("Spieler 1 ist dran, Betrag 1, Pott 4. Im Spiel: Spieler 1, Spieler 2, Spieler 3 und "
+                       "Spieler 4. Jeder Spieler hat 999 Punkte.")
     p.press("space").said("Spieler 1 setzt 1. Spieler 2 ist dran, Betrag 1, Pott 5.")
     p.press("Tab", 2).hear(button("Passen"))
     p.press("space").hear(button("Setzen")).said(

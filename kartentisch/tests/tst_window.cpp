@@ -1,5 +1,6 @@
 #include "kartentisch/window.h"
 
+#include "common/announce.h"
 #include "common/look.h"
 #include "common/runtime.h"
 #include "formtest.h"
@@ -120,6 +121,8 @@ private slots:
     void okFromNonSeatsMovesOnToSeatOne_data();
     void okFromNonSeatsMovesOnToSeatOne();
     void conversionErrorChangesNothing();
+    void aDealSaysWhoLooksFirst_data();
+    void aDealSaysWhoLooksFirst();
     void threePassenAndTheEndOfAHand();
     void marksSurviveAlleFertigAndNeueKarten();
     void pauseChangesNothingAndExitCloses();
@@ -470,8 +473,35 @@ void TForm1Test::conversionErrorChangesNothing()
         QCOMPARE(f.boxen(), (QList<bool>{true, false, false, true, false}));
         QCOMPARE(f.feld("Edit6")->text(), text);
         QCOMPARE(f.an(), kAnsehen); // the window runs on
+        // Said with the field it came from.
+        QTRY_COMPARE(common::Announcer::Of(f.form)->Said(),
+                     QStringLiteral("Spielernummer: '%1' ist kein gültiger Integerwert.").arg(text));
         fehler_.clear();
     }
+}
+
+// A deal says which seat looks first: the one the seat-number field names,
+// as typed, or that it names none; the field keeps its text.
+void TForm1Test::aDealSaysWhoLooksFirst_data()
+{
+    QTest::addColumn<QString>("edit6");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("seat 3") << "3" << "Neue Karten gegeben, verdeckt. Als Nächstes Spieler 3.";
+    QTest::newRow("259, seat 3 as the click keeps it") << "259" << "Neue Karten gegeben, verdeckt. Als Nächstes Spieler 3.";
+    QTest::newRow("seat 5") << "5" << "Neue Karten gegeben, verdeckt. Die Spielernummer nennt keinen Spieler.";
+    QTest::newRow("no number") << "x" << "Neue Karten gegeben, verdeckt. Die Spielernummer nennt keinen Spieler.";
+}
+
+void TForm1Test::aDealSaysWhoLooksFirst()
+{
+    QFETCH(QString, edit6);
+    QFETCH(QString, said);
+    Fenster f;
+    f.klick(kClearKapital);
+    f.feld("Edit6")->setText(edit6);
+    f.klick(kNeueKarten);
+    QTRY_COMPARE(common::Announcer::Of(f.form)->Said(), said);
+    QCOMPARE(f.text("Edit6"), edit6);
 }
 
 void TForm1Test::threePassenAndTheEndOfAHand()

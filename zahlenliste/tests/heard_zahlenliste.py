@@ -1,5 +1,6 @@
-"""The number list by keyboard beside Orca: "random", "OK" and every result
-button, each result heard where the focus is not.
+"""The number list by keyboard beside Orca: "OK" with a text that is no
+number, "random", "OK" and every result button, each result heard where
+the focus is not.
 
     with-orca python3 heard_zahlenliste.py <zahlenliste> [transcript file]"""
 
@@ -8,7 +9,15 @@ from orcaplay import button, main
 
 def play(p):
     p.hear(r"^Form1 Rahmen", r"^Zahl 1 Text")
-    p.press("Tab", 10).hear(button("random"))
+    # "OK" stops at the fourth field, its text typed over: the box, and which
+    # field it was.
+    p.press("Tab", 3).hear(r"^Zahl 4 Text")
+    p.press("a")
+    p.press("Tab", 8).hear(button("OK"))
+    p.press("space").hear(r"^Alarm zahlenliste", r"^'a' ist kein gültiger Integerwert\.$", button("OK")).said(
+        "Zahl 4: 'a' ist kein gültiger Integerwert.")
+    p.press("Return").hear(button("OK"))
+    p.press("shift+Tab").hear(button("random"))
     p.press("space").said("Zufallszahlen: 0, 3, 86, 20, 27, 67, 31, 16, 37, 42.")
     p.press("Tab").hear(button("OK"))
     p.press("space").said("Gelesen: 0, 3, 86, 20, 27, 67, 31, 16, 37, 42.")

@@ -1,3 +1,4 @@
+#include "zahlenliste/announcements.h"
 #include "zahlenliste/rules.h"
 #include "zahlenliste/texte.h"
 
@@ -156,7 +157,9 @@ void ListeTest::wholeRunByTheClicks()
         QFAIL("\"x\" converted");
     } catch (const common::ConversionError& fehler) {
         QCOMPARE(fehler.message(), std::string("'x' ist kein gültiger Integerwert"));
+        QCOMPARE(FehlerNach(Zug::Ok, zustand, fehler), std::string("Zahl 4: 'x' ist kein gültiger Integerwert."));
     }
+    QCOMPARE(zustand.Fehleintrag, 4);
     QCOMPARE(QList<int>(zustand.Liste.begin() + 1, zustand.Liste.end()),
              (QList<int>{7, 14, 21, 20, 27, 67, 31, 16, 37, 42}));
     QCOMPARE(zustand.Geschrieben, Bereiche{});
@@ -178,6 +181,7 @@ void ListeTest::wholeRunByTheClicks()
     // A result stays as its button left it while the list changes.
     Button2Click(zustand, {"", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"});
     QCOMPARE(zustand.Geschrieben, Bereiche{}); // "OK" writes no field
+    QCOMPARE(zustand.Fehleintrag, 0);
     QCOMPARE(VierzehnText(zustand), std::string("Ja"));
     QCOMPARE(MaximumText(zustand), std::string("67, 42, 37"));
     QCOMPARE(SortiertText(zustand), std::string("7, 14, 16, 20, 21, 27, 31, 37, 42, 67"));

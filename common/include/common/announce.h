@@ -4,6 +4,7 @@
 // tab stop, draws nothing and is no control of the layout.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -21,29 +22,43 @@ public:
 
     // Says `text` a moment after the current handler has returned: a
     // screen reader drops news shown while many other events are queued,
-    // as after a handler that rewrites many fields. Texts said before the
-    // moment comes are said together, in order; an empty text says nothing.
+    // as after a handler that rewrites many fields. What one handler says
+    // is one message, its texts joined in order; each handler's message is
+    // shown once, on its own, in the order of the handlers, never joined to
+    // another's. A message the same as the one waiting is that one; the
+    // same as the one just shown is shown once more only once it stops
+    // coming (a held key). An empty text says nothing.
     void Say(const QString& text);
+    // Ends the message of the running handler: what is said next is
+    // another message, even before the handler returns.
+    void EndMessage();
 
-    // The text said last, how often something was said, and whether a text
-    // waits for its moment.
+    // The message shown last, how many were shown, and whether one waits.
     const QString& Said() const { return said_; }
     int Times() const { return times_; }
-    bool Pending() const { return timer_.isActive(); }
+    bool Pending() const { return !open_.isEmpty() || !waiting_.isEmpty(); }
 
-    // How long after a handler the news is shown, in milliseconds.
+    // How long after a handler, or after the message before, a message is
+    // shown, in milliseconds; and how long after a message is shown the
+    // same one counts as said again while it is still spoken.
     static constexpr int kDelay = 300;
+    static constexpr int kSpoken = 1500;
 
 private:
     void Show();
 
+    QStringList open_;     // what the running handler said
+    QStringList waiting_;  // the handlers' messages, oldest first
+    bool repeat_ = false;  // the last one waiting repeats the one shown
     QTimer timer_;
-    QStringList pending_;
+    QElapsedTimer shown_;
     QString said_;
     int times_ = 0;
 };
 
 // Says `text` through the form's announcer (StartWindow makes it).
 void Announce(const QWidget& form, const QString& text);
+// The same as a message of its own, joined to nothing said before or after.
+void AnnounceMessage(const QWidget& form, const QString& text);
 
 } // namespace common

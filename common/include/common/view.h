@@ -6,6 +6,7 @@
 
 #include "common/announce.h"
 #include "common/clock.h"
+#include "common/runtime.h"
 
 #include <QKeySequence>
 #include <QShortcut>
@@ -25,7 +26,9 @@ inline constexpr Qt::Key kStateKey = Qt::Key_F2;
 // `State` is the rules' state; `Move` names the clicks. The rules'
 // namespace declares the words said, found by argument lookup: after a
 // click, std::string AnsageNach(Move, const State& before, const State& after);
-// on the state key, std::string Stand(const State&).
+// on the state key, std::string Stand(const State&); where a text does not
+// convert, std::string FehlerNach(Move, const State& after, const common::ConversionError&),
+// the field it came from with the message.
 template <class State, class Move>
 class View : public QWidget {
 public:
@@ -46,24 +49,30 @@ protected:
         auto* key = new QShortcut(QKeySequence(kStateKey), this);
         key->setContext(Qt::WindowShortcut);
         QObject::connect(key, &QShortcut::activated, this,
-                         [this] { Announce(*this, QString::fromStdString(Stand(state_))); });
+                         [this] { AnnounceMessage(*this, QString::fromStdString(Stand(state_))); });
     }
 
     const State& state() const { return state_; }
     std::uint32_t TimeOfDay() const { return clock_(); }
 
-    // One click. An exception from the rule (a text that does not convert)
-    // ends the step there: the state keeps what the rule had changed, and
-    // nothing is shown or said. `words`, where given, says what the click
-    // changed in place of AnsageNach (a click only one build has).
+    // One click. A text that does not convert ends the step there: the
+    // state keeps what the rule had changed, nothing is shown, the field it
+    // came from is said with the message, and the error goes on to the box.
+    // `words`, where given, says what the click changed in place of
+    // AnsageNach (a click only one build has).
     template <class Rule>
     void Step(Move move, Rule&& rule, std::string (*words)(const State& before, const State& after) = nullptr)
     {
         const State before = state_;
-        std::forward<Rule>(rule)(state_);
+        try {
+            std::forward<Rule>(rule)(state_);
+        } catch (const ConversionError& error) {
+            AnnounceMessage(*this, QString::fromStdString(FehlerNach(move, state_, error)));
+            throw;
+        }
         ShowState();
         const std::string said = words ? words(before, state_) : Said(move, before, state_);
-        Announce(*this, QString::fromStdString(said));
+        AnnounceMessage(*this, QString::fromStdString(said));
         AfterStep(move);
     }
 

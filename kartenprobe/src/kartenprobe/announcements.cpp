@@ -44,6 +44,11 @@ std::string Stand(const Zustand& zustand)
     return text + ".";
 }
 
+std::string FehlerNach(Zug, const Zustand&, const common::ConversionError& fehler)
+{
+    return "Spielernummer: " + fehler.message() + ".";
+}
+
 std::string AnsageNach(Zug zug, const Zustand& vorher, const Zustand& nachher)
 {
     for (const Ansage& ansage : kAnsagen)

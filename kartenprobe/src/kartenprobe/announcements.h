@@ -6,6 +6,8 @@
 
 #include "kartenprobe/rules.h"
 
+#include "common/runtime.h"
+
 #include <array>
 #include <string>
 
@@ -33,5 +35,8 @@ std::string AnsageNach(Zug zug, const Zustand& vorher, const Zustand& nachher);
 
 // The viewed player and the cards shown, said on demand.
 std::string Stand(const Zustand& zustand);
+
+// Where a text does not convert: the field it came from, then the message.
+std::string FehlerNach(Zug zug, const Zustand& nachher, const common::ConversionError& fehler);
 
 } // namespace kartenprobe

@@ -228,6 +228,11 @@ std::string Stand(const Zustand& t)
     return text + " " + Punktestand(t);
 }
 
+std::string FehlerNach(Zug, const Zustand&, const common::ConversionError& fehler)
+{
+    return "Spielernummer: " + fehler.message() + ".";
+}
+
 std::string AnsageNach(Zug zug, const Zustand& vorher, const Zustand& nachher)
 {
     for (const Ansage& ansage : kAnsagen)

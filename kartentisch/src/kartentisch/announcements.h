@@ -6,6 +6,8 @@
 
 #include "kartentisch/rules.h"
 
+#include "common/runtime.h"
+
 #include <array>
 #include <string>
 
@@ -35,5 +37,8 @@ std::string ZuerstSieht(int genannt);
 // whose turn, the bet, the pot and the seats in the hand while bets are
 // made, and every seat's points.
 std::string Stand(const Zustand& t);
+
+// Where a text does not convert: the field it came from, then the message.
+std::string FehlerNach(Zug zug, const Zustand& nachher, const common::ConversionError& fehler);
 
 } // namespace kartentisch

@@ -2,6 +2,8 @@
 
 #include "zahlenliste/texte.h"
 
+#include "common/runtime.h"
+
 namespace zahlenliste {
 
 namespace {
@@ -35,6 +37,12 @@ const std::array<Ansage, 8> kAnsagen{{
 }};
 
 std::string Stand(const Zustand& zustand) { return "Liste: " + EintraegeText(zustand) + "."; }
+
+std::string FehlerNach(Zug, const Zustand& nachher, const common::ConversionError& fehler)
+{
+    const std::string feld = nachher.Fehleintrag != 0 ? "Zahl " + common::IntegerToText(nachher.Fehleintrag) + ": " : "";
+    return feld + fehler.message() + ".";
+}
 
 std::string AnsageNach(Zug zug, const Zustand& vorher, const Zustand& nachher)
 {

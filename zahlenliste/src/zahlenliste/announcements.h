@@ -6,6 +6,8 @@
 
 #include "zahlenliste/rules.h"
 
+#include "common/runtime.h"
+
 #include <array>
 #include <string>
 
@@ -28,5 +30,8 @@ std::string AnsageNach(Zug zug, const Zustand& vorher, const Zustand& nachher);
 // The list as it stands, said on demand: the ten entries "OK" or "random"
 // stored last.
 std::string Stand(const Zustand& zustand);
+
+// Where a text does not convert: the field it came from, then the message.
+std::string FehlerNach(Zug zug, const Zustand& nachher, const common::ConversionError& fehler);
 
 } // namespace zahlenliste

@@ -33,8 +33,11 @@ void ZufallFuellen(Zustand& zustand)
 
 void Einlesen(Zustand& zustand, const Eingabetexte& texte)
 {
-    for (int i = 1; i <= kAnzahl; ++i)
+    for (int i = 1; i <= kAnzahl; ++i) {
+        zustand.Fehleintrag = static_cast<std::uint8_t>(i);
         zustand.Liste[i] = common::TextToInteger(texte[static_cast<std::size_t>(i)]);
+    }
+    zustand.Fehleintrag = 0;
 }
 
 void Sortieren(Zustand& zustand)

@@ -45,6 +45,10 @@ struct Zustand {
     std::vector<std::int32_t> GeradeZahlen;  // the even entries in list order
     std::array<std::int32_t, kAnzahl> Sortiert{}; // the entries in ascending order
 
+    // The entry "OK" last stopped at, its text not converting; 0 where it
+    // read all ten.
+    std::uint8_t Fehleintrag = 0;
+
     // What the last click wrote.
     Bereiche Geschrieben;
 };
@@ -59,7 +63,7 @@ void ZufallFuellen(Zustand& zustand);
 // For i = 1..10: converts the text of field i with TextToInteger and stores
 // it into entry i at once. Where a text does not convert, the conversion
 // error goes on to the caller: entries 1..i-1 keep their new values and
-// i..10 their old ones.
+// i..10 their old ones, and Fehleintrag names i.
 void Einlesen(Zustand& zustand, const Eingabetexte& texte);
 
 // Nine full passes of adjacent swaps (left greater than right), leaving the
