@@ -309,10 +309,10 @@ function(kt_add_program name)
     set(icons ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
     # Exec= and TryExec= name the program by its full path, so that the entry
     # starts it whatever the session's PATH holds (/usr/games is missing from
-    # some). The prefix is the one installed to, known only then (cpack and
-    # cmake --install --prefix choose it): the entry is written when
-    # installing. The build folder's copy, which the tests read, names the
-    # configured prefix.
+    # some). The prefix is the one installed to, known only then (cmake
+    # --install --prefix may choose another than the configured one): the
+    # entry is written when installing. The build folder's copy, which the
+    # tests read, names the configured prefix.
     set(entry_in ${PROJECT_BINARY_DIR}/packaging/${app_id}.desktop.in)
     set(KT_PROGRAM "@KT_PROGRAM@")
     configure_file(${packaging}/desktop/${name}.desktop.in ${entry_in} @ONLY)
@@ -328,7 +328,7 @@ function(kt_add_program name)
     set(metainfo ${PROJECT_BINARY_DIR}/packaging/${app_id}.metainfo.xml)
     configure_file(${packaging}/metainfo/${name}.metainfo.xml.in ${metainfo}.in @ONLY)
     add_custom_command(OUTPUT ${metainfo}
-        COMMAND ${KT_APPSTREAMCLI} news-to-metainfo --format=text ${PROJECT_SOURCE_DIR}/NEWS ${metainfo}.in ${metainfo}
+        COMMAND ${KT_APPSTREAMCLI} news-to-metainfo --format=yaml ${PROJECT_SOURCE_DIR}/NEWS ${metainfo}.in ${metainfo}
         DEPENDS ${metainfo}.in ${PROJECT_SOURCE_DIR}/NEWS
         VERBATIM)
     add_custom_target(${name}_metainfo ALL DEPENDS ${metainfo})
