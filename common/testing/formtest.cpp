@@ -159,6 +159,7 @@ void CheckStart(QWidget& form, QPoint framePosition, QSize clientSize, common::S
             const QString before = edit->text();
             editable.replaceText(0, node->textInterface()->characterCount(), longest + QLatin1Char('7'));
             QApplication::processEvents();
+            const qsizetype setHolds = edit->text().size();
             const bool setRefused = edit->text() == before && boxes.count() == 1;
             editable.insertText(0, longest);
             QApplication::processEvents();
@@ -170,7 +171,7 @@ void CheckStart(QWidget& form, QPoint framePosition, QSize clientSize, common::S
             QVERIFY2(setRefused && insertRefused && held,
                      qPrintable(edit->objectName() + QStringLiteral(" holds %1 characters set through its accessibility "
                                                                     "interface")
-                                                         .arg(setRefused && insertRefused ? longest.size() + 1 : 0)));
+                                                         .arg(setHolds)));
         }
     }
 
