@@ -1,5 +1,6 @@
 #include "common/placement.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
@@ -7,6 +8,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 
 #include <algorithm>
@@ -35,6 +37,44 @@ private:
     QWidget& area_;
 };
 
+// The scroll value that brings [start, start + length) into a view of
+// `view` pixels scrolled to `value`: the least move, its start first where
+// it is larger than the view.
+int Into(int start, int length, int value, int view)
+{
+    if (start < value || length > view)
+        return start;
+    if (start + length > value + view)
+        return start + length - view;
+    return value;
+}
+
+// The scroll area over a form's client. The control that takes the focus,
+// by Tab, a click or the program, is scrolled whole into view (the toolkit
+// shows only a field's cursor, and only on Tab).
+class ClientArea : public QScrollArea {
+public:
+    explicit ClientArea(QWidget& form) : QScrollArea(&form)
+    {
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { Show(now); });
+    }
+
+protected:
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+
+private:
+    void Show(const QWidget* control)
+    {
+        const QWidget* client = widget();
+        if (!control || !client || !client->isAncestorOf(control))
+            return;
+        const QRect place(control->mapTo(client, QPoint(0, 0)), control->size());
+        const QSize view = viewport()->size();
+        horizontalScrollBar()->setValue(Into(place.x(), place.width(), horizontalScrollBar()->value(), view.width()));
+        verticalScrollBar()->setValue(Into(place.y(), place.height(), verticalScrollBar()->value(), view.height()));
+    }
+};
+
 // Moves the form's controls, in tab order, onto a client of the layout's
 // size that scrolls inside the form.
 void ScrollClient(QWidget& form, QSize layout)
@@ -58,7 +98,7 @@ void ScrollClient(QWidget& form, QSize layout)
         control->setGeometry(geometry);
         control->setHidden(hidden);
     }
-    auto* area = new QScrollArea(&form);
+    auto* area = new ClientArea(form);
     area->setObjectName(QStringLiteral("ClientArea"));
     area->setFrameShape(QFrame::NoFrame);
     area->setFocusPolicy(Qt::NoFocus);
