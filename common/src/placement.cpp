@@ -168,18 +168,22 @@ private:
 void PlaceOnScreen(QWidget& form, QPoint framePosition)
 {
     const QRect frame(framePosition, form.size().grownBy(kFrame));
-    QScreen* screen = QGuiApplication::screenAt(framePosition);
-    if (!screen)
-        screen = NearestHolding(framePosition, frame.size());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    const QRect available = screen ? screen->availableGeometry() : frame;
-    if (available.contains(frame)) {
+    QScreen* at = QGuiApplication::screenAt(framePosition);
+    // The layout's place where the screen there holds the whole frame;
+    // else the nearest screen that holds it, as near the place as it can.
+    QScreen* holding = at && at->availableGeometry().contains(frame) ? at : NearestHolding(framePosition, frame.size());
+    if (holding) {
+        const QRect available = holding->availableGeometry();
         // move() on a top-level widget places its frame.
-        form.move(framePosition);
+        form.move(std::clamp(framePosition.x(), available.left(), available.right() + 1 - frame.width()),
+                  std::clamp(framePosition.y(), available.top(), available.bottom() + 1 - frame.height()));
         new ScrollWhenShrunk(form);
         return;
     }
+    // No screen holds it: the one at the place, or the primary one, as
+    // large as its area, the client scrolling.
+    QScreen* screen = at ? at : QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : frame;
     QSize fitted = frame.size().boundedTo(available.size());
     if (fitted != frame.size()) {
         // Room for the scroll bars where the screen has it.

@@ -18,6 +18,8 @@ class ScreensTest : public QObject {
 
 private slots:
     void frameInAGapGoesToTheNearestScreenThatHoldsIt();
+    void wholeFrameFirst_data();
+    void wholeFrameFirst();
     void errorBoxStaysOnTheScreen_data();
     void errorBoxStaysOnTheScreen();
 };
@@ -43,6 +45,39 @@ void ScreensTest::frameInAGapGoesToTheNearestScreenThatHoldsIt()
     common::PlaceOnScreen(huge, QPoint(330, 10));
     QVERIFY(huge.findChild<QWidget*>(QStringLiteral("ClientArea")));
     QCOMPARE(huge.pos(), QPoint(0, 0));
+}
+
+void ScreensTest::wholeFrameFirst_data()
+{
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<QPoint>("position");
+    QTest::addColumn<QPoint>("placed");
+    // The number list's window at its layout's place: too high for the
+    // small screen, whole on the large one beside it, as near as it lets.
+    QTest::newRow("too high for the screen there") << QSize(862, 613) << QPoint(192, 109) << QPoint(1024, 109);
+    QTest::newRow("held where the layout puts it") << QSize(665, 560) << QPoint(192, 10) << QPoint(192, 10);
+    QTest::newRow("sticking out of the screen that holds it") << QSize(665, 560) << QPoint(700, 30) << QPoint(351, 13);
+    QTest::newRow("too wide for the small screen") << QSize(1500, 500) << QPoint(10, 10) << QPoint(1024, 10);
+    QTest::newRow("on the large screen, low") << QSize(862, 613) << QPoint(2000, 900) << QPoint(2000, 440);
+}
+
+// A small primary screen with a large one beside it
+// (cmake/screens/side.json): the window keeps its layout's size and goes
+// whole onto a screen that holds it, never scrolling there.
+void ScreensTest::wholeFrameFirst()
+{
+    QFETCH(QSize, client);
+    QFETCH(QPoint, position);
+    QFETCH(QPoint, placed);
+    if (QGuiApplication::screens().size() != 2 ||
+        QGuiApplication::primaryScreen()->geometry() != QRect(0, 0, 1024, 600))
+        QSKIP("needs the small primary screen beside the large one");
+    QWidget form;
+    form.resize(client);
+    common::PlaceOnScreen(form, position);
+    QCOMPARE(form.size(), client);
+    QVERIFY(!form.findChild<QWidget*>(QStringLiteral("ClientArea")));
+    QCOMPARE(form.pos(), placed);
 }
 
 void ScreensTest::errorBoxStaysOnTheScreen_data()
