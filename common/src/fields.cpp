@@ -92,13 +92,11 @@ public:
         case QEvent::MouseButtonRelease:
             return static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton &&
                    QGuiApplication::clipboard()->supportsSelection() && Refuses(QClipboard::Selection);
-        case QEvent::DragEnter: {
+        case QEvent::DragEnter:
             // Measured once per drag: a text from another program is
             // fetched anew each time it is read.
-            const QMimeData* dragged = static_cast<QDragEnterEvent*>(event)->mimeData();
-            refusingDrag_ = dragged && dragged->hasText() && TooLong(dragged->text().size());
+            refusingDrag_ = DropTooLong(*static_cast<QDropEvent*>(event));
             return false;
-        }
         case QEvent::DragMove:
             // The source learns from the answer to each move whether and
             // how its text would be taken: refused, it keeps it and drops
@@ -115,8 +113,7 @@ public:
         case QEvent::Drop: {
             refusingDrag_ = false;
             auto* drop = static_cast<QDropEvent*>(event);
-            const QMimeData* dropped = drop->mimeData();
-            if (!dropped || !dropped->hasText() || !TooLong(dropped->text().size()))
+            if (!DropTooLong(*drop))
                 return false;
             drop->setDropAction(Qt::IgnoreAction);
             drop->ignore();
@@ -134,6 +131,15 @@ private:
     bool TooLong(qsizetype incoming) const
     {
         return edit_.text().size() - edit_.selectedText().size() + incoming > kLongestFieldText;
+    }
+
+    // A drop goes in at the place it is let go, the selection kept (moved
+    // within the field, the text keeps its length).
+    bool DropTooLong(const QDropEvent& drop) const
+    {
+        const QMimeData* dropped = drop.mimeData();
+        return drop.source() != &edit_ && dropped && dropped->hasText() &&
+               edit_.text().size() + dropped->text().size() > kLongestFieldText;
     }
 
     bool Refuses(QClipboard::Mode mode)

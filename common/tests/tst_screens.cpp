@@ -24,6 +24,7 @@ private slots:
     void frameInAGapGoesToTheNearestScreenThatHoldsIt();
     void wholeFrameFirst_data();
     void wholeFrameFirst();
+    void scrollingBoxIsCentredOnItsWindow();
     void scrollingBoxFitsItsText_data();
     void scrollingBoxFitsItsText();
     void errorBoxStaysOnTheScreen_data();
@@ -108,6 +109,30 @@ void ScreensTest::errorBoxStaysOnTheScreen_data()
                                                      QString(30000, QLatin1Char('c')) + QStringLiteral("\nEnde\n")
                                           << false;
     QTest::newRow("10^7 characters, no space") << QString(10000000, QLatin1Char('a')) << false;
+}
+
+// Far from the screen's middle, the scrolling box stands in the middle of
+// the window that was active.
+void ScreensTest::scrollingBoxIsCentredOnItsWindow()
+{
+    QWidget form;
+    form.setGeometry(430, 520, 600, 400);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QPoint centre;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (box && box->findChild<QPlainTextEdit*>())
+            centre = box->frameGeometry().center();
+        if (box)
+            box->close();
+    });
+    common::ShowErrorBox(QStringLiteral("Titel"), QStringLiteral("'%1' ist kein gültiger Integerwert.")
+                                                      .arg(QString(3000, QLatin1Char('9'))));
+    const QPoint wanted = form.frameGeometry().center();
+    QVERIFY2((centre - wanted).manhattanLength() <= 4, qPrintable(QStringLiteral("%1,%2, not %3,%4")
+                                                                     .arg(centre.x()).arg(centre.y())
+                                                                     .arg(wanted.x()).arg(wanted.y())));
 }
 
 void ScreensTest::scrollingBoxFitsItsText_data()
