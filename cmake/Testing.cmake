@@ -84,3 +84,11 @@ function(kt_add_drops_test target)
         "${PROJECT_SOURCE_DIR}/common/testing/with-xvfb;${PROJECT_SOURCE_DIR}/cmake/drops.sh"
         $<TARGET_FILE:dragsource>)
 endfunction()
+
+# kt_add_atspi_fields_test(<program target>)
+# Sets and inserts texts into a field of the real executable through the
+# accessibility bridge (AT-SPI over D-Bus, cmake/atspi-fields.sh).
+function(kt_add_atspi_fields_test target)
+    kt_add_program_test(atspi_fields_${target} ${target} ${PROJECT_SOURCE_DIR}/cmake/atspi-fields.sh
+        ${PROJECT_SOURCE_DIR}/common/include/common/fields.h)
+endfunction()
