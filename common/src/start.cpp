@@ -239,7 +239,7 @@ GLibLog& TheGLibLog()
     return log;
 }
 
-bool EndsTheStart(int level) { return (level & (kGLibFatal | kGLibError)) != 0; }
+bool EndsTheProcess(int level) { return (level & (kGLibFatal | kGLibError)) != 0; }
 
 [[noreturn]] void EndWithGLibError(const QByteArray& domain, const QByteArray& message)
 {
@@ -257,7 +257,7 @@ QByteArray GLibFieldText(const GLibField& field)
 
 int GLibWrite(int level, const GLibField* fields, size_t count, void* data)
 {
-    if (EndsTheStart(level)) {
+    if (EndsTheProcess(level)) {
         QByteArray domain, message;
         for (size_t i = 0; i < count; ++i) {
             if (qstrcmp(fields[i].key, "GLIB_DOMAIN") == 0)
@@ -272,7 +272,7 @@ int GLibWrite(int level, const GLibField* fields, size_t count, void* data)
 
 void GLibMessage(const char* domain, int level, const char* message, void* data)
 {
-    if (EndsTheStart(level))
+    if (EndsTheProcess(level))
         EndWithGLibError(domain, message);
     if (TheGLibLog().handler)
         TheGLibLog().handler(domain, level, message, data);
