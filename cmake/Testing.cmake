@@ -96,3 +96,21 @@ endfunction()
 function(kt_add_start_failures_test target)
     kt_add_program_test(startfailures_${target} ${target} ${PROJECT_SOURCE_DIR}/cmake/start-failures.sh)
 endfunction()
+
+# kt_add_drops_test(<program target>)
+# Drags texts from another program onto a field of the real executable
+# under an Xvfb of its own (cmake/drops.sh): one past the limit refused
+# whole, its source told so; a short one taken.
+function(kt_add_drops_test target)
+    kt_add_program_test(drops_${target} ${target}
+        "${PROJECT_SOURCE_DIR}/common/testing/with-xvfb;${PROJECT_SOURCE_DIR}/cmake/drops.sh"
+        $<TARGET_FILE:dragsource>)
+endfunction()
+
+# kt_add_atspi_fields_test(<program target>)
+# Sets and inserts texts into a field of the real executable through the
+# accessibility bridge (AT-SPI over D-Bus, cmake/atspi-fields.sh).
+function(kt_add_atspi_fields_test target)
+    kt_add_program_test(atspi_fields_${target} ${target} ${PROJECT_SOURCE_DIR}/cmake/atspi-fields.sh
+        ${PROJECT_SOURCE_DIR}/common/include/common/fields.h)
+endfunction()

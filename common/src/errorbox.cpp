@@ -19,6 +19,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -88,32 +90,71 @@ bool LabelFits(const QString& title, const QString& text, const QRect& area)
            size.grownBy(QMargins(8, 40, 8, 8)).height() <= area.height();
 }
 
-// A read-only text that shows a long text whole and quickly. The document
-// holds the text's lines cut into pieces of at most kPiece characters, each
-// a block of its own (a block is laid out whole, and one of millions of
-// characters takes minutes); a copy gives the text as it was, without the
-// cuts.
+// The longest message shown as it is: no program writes a longer one (a
+// field holds kLongestFieldText characters), and laying out a longer line
+// costs seconds. A longer one has its lines cut into pieces of kPiece.
+constexpr qsizetype kLongestUncut = 1000000;
+constexpr qsizetype kPiece = 4096;
+// A run of characters with no blank longer than this is wrapped anywhere:
+// wrapped at word boundaries, the layout of such a run grows with its
+// square.
+constexpr qsizetype kLongestWord = 2000;
+
+// A read-only text that shows a long text whole: a block of the document
+// for each of its lines (each line of a message too long to lay out quickly
+// cut into pieces of at most kPiece characters); a copy gives the text as
+// it was.
 class WholeText : public QPlainTextEdit {
 public:
-    static constexpr qsizetype kPiece = 4096;
-
     explicit WholeText(const QString& text) : text_(text)
     {
+        const qsizetype piece = text.size() > kLongestUncut ? kPiece : text.size() + 1;
         QString shown;
         shown.reserve(text.size() + text.size() / kPiece + 1);
         qsizetype lineStart = 0;
         for (qsizetype i = 0; i <= text.size(); ++i) {
             const bool breaks = i < text.size() && EndsBlock(text[i]);
-            if (i < text.size() && !breaks && i - lineStart < kPiece)
+            if (i < text.size() && !breaks && i - lineStart < piece)
                 continue;
             if (!starts_.isEmpty())
                 shown += QLatin1Char('\n');
             starts_.append(lineStart);
             shown += QStringView(text).mid(lineStart, i - lineStart);
-            // A character that ends a block stands for the cut itself.
+            // A character that ends a block stands for the break itself; so
+            // does a CR before an LF with it.
+            if (breaks && text[i] == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+                ++i;
             lineStart = breaks ? i + 1 : i;
         }
+        setWordWrapMode(HasLongWord(text) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
         setPlainText(shown);
+    }
+
+    // The height the text needs at the field's width with no scroll bar,
+    // its frame included, laid out as the field lays it out; counted no
+    // further than `most`.
+    int NeededHeight(int most) const
+    {
+        const QTextDocument& text = *document();
+        const qreal margin = text.documentMargin();
+        const qreal width = contentsRect().width() - 2 * margin;
+        QTextOption option = text.defaultTextOption();
+        option.setWrapMode(wordWrapMode());
+        // The field scrolls once its last line is no more than a pixel
+        // above its bottom margin.
+        qreal height = 2 * margin + 2 * frameWidth() + 1;
+        for (QTextBlock block = text.begin(); block.isValid() && height <= most; block = block.next()) {
+            QTextLayout layout(block.text(), font());
+            layout.setTextOption(option);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid() && height <= most; line = layout.createLine()) {
+                line.setLeadingIncluded(true);
+                line.setLineWidth(width);
+                height += line.height() + (line.leading() < 0 ? qCeil(line.leading()) : 0);
+            }
+            layout.endLayout();
+        }
+        return std::min(most, qCeil(height));
     }
 
 protected:
@@ -134,6 +175,17 @@ private:
                c.unicode() == 0xFDD0 || c.unicode() == 0xFDD1;
     }
 
+    static bool HasLongWord(const QString& text)
+    {
+        qsizetype run = 0;
+        for (const QChar c : text) {
+            run = c.isSpace() ? 0 : run + 1;
+            if (run > kLongestWord)
+                return true;
+        }
+        return false;
+    }
+
     // The place in the text of a place in the document.
     qsizetype Original(int position) const
     {
@@ -147,7 +199,8 @@ private:
 
 // A text too long for the message box: the same icon, title and OK, the
 // text whole in a read-only field that scrolls and can be selected and
-// copied, the box inside the area.
+// copied, as high as its text needs, the box inside the area and centred
+// on its window.
 void ShowScrollingBox(const QString& title, const QString& text, const QRect& area)
 {
     QDialog box;
@@ -159,8 +212,11 @@ void ShowScrollingBox(const QString& title, const QString& text, const QRect& ar
     message->setObjectName(QStringLiteral("ErrorText"));
     message->setReadOnly(true);
     message->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    message->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     message->setAccessibleName(title);
+    // No higher than its text, however few lines it has; wrapped, it never
+    // scrolls sideways.
+    message->setMinimumSize(1, 1);
+    message->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
     auto* layout = new QGridLayout(&box);
@@ -169,9 +225,16 @@ void ShowScrollingBox(const QString& title, const QString& text, const QRect& ar
     layout->addWidget(buttons, 1, 0, 1, 2);
     buttons->button(QDialogButtonBox::Ok)->setFocus();
 
-    // Room for a window frame around it on every side.
+    // Room for a window frame around it on every side; 800 wide, as high
+    // as the text needs.
     const QRect inside = area.isEmpty() ? QRect(0, 0, 800, 600) : area.adjusted(16, 40, -16, -16);
-    const QSize size = QSize(800, inside.height() * 3 / 4).boundedTo(inside.size());
+    const int width = std::min(800, inside.width());
+    constexpr int kProbeHeight = 400;
+    box.resize(width, kProbeHeight);
+    layout->activate();
+    const int around = box.height() - message->height();
+    const int height = std::min(inside.height(), around + message->NeededHeight(std::max(0, inside.height() - around)));
+    const QSize size = QSize(width, std::max(height, box.minimumSizeHint().height())).boundedTo(inside.size());
     box.resize(size);
     // Centred on its window, as far as the screen's area lets it.
     QRect placed(QPoint(), size);

@@ -3,8 +3,10 @@
 #include "common/errorbox.h"
 #include "common/identity.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QCursor>
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -13,8 +15,11 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QSet>
 #include <QTimer>
 #include <QValidator>
+
+#include <utility>
 
 namespace common {
 
@@ -49,7 +54,8 @@ void SayRefused(const QObject& context, bool& saying)
 // undoes an edit its validator refuses, so the text stays as it was; but
 // undoing a long insertion costs seconds, so the texts that come whole
 // (pasted by key, by the middle button or from the context menu, dropped)
-// are measured before the field takes them.
+// are measured before the field takes them. A text set whole (as the
+// accessibility interface sets it) is measured by the field's interface.
 class LengthLimit : public QValidator {
 public:
     explicit LengthLimit(QLineEdit& edit) : QValidator(&edit), edit_(edit)
@@ -67,25 +73,53 @@ public:
         return Invalid;
     }
 
+    // Whether the field takes `text` in place of its own; if not, says so.
+    bool Takes(const QString& text) const
+    {
+        if (text.size() <= kLongestFieldText)
+            return true;
+        SayRefused(*this, saying_);
+        return false;
+    }
+
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (edit_.isReadOnly())
             return false;
-        const QMimeData* dropped = nullptr;
         switch (event->type()) {
         case QEvent::KeyPress:
             return static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste) && Refuses(QClipboard::Clipboard);
         case QEvent::MouseButtonRelease:
             return static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton &&
                    QGuiApplication::clipboard()->supportsSelection() && Refuses(QClipboard::Selection);
-        case QEvent::Drop:
-            dropped = static_cast<QDropEvent*>(event)->mimeData();
-            if (dropped && dropped->hasText() && TooLong(dropped->text().size())) {
-                static_cast<QDropEvent*>(event)->ignore();
-                SayRefused(*this, saying_);
-                return true;
-            }
+        case QEvent::DragEnter:
+            // Measured once per drag: a text from another program is
+            // fetched anew each time it is read.
+            refusingDrag_ = DropTooLong(*static_cast<QDropEvent*>(event));
             return false;
+        case QEvent::DragMove:
+            // The source learns from the answer to each move whether and
+            // how its text would be taken: refused, it keeps it and drops
+            // nothing.
+            if (!refusingDrag_)
+                return false;
+            static_cast<QDragMoveEvent*>(event)->ignore();
+            return true;
+        case QEvent::DragLeave:
+            // A refused drag let go over the field ends here, not in a drop.
+            if (std::exchange(refusingDrag_, false) && edit_.rect().contains(edit_.mapFromGlobal(QCursor::pos())))
+                SayRefused(*this, saying_);
+            return false;
+        case QEvent::Drop: {
+            refusingDrag_ = false;
+            auto* drop = static_cast<QDropEvent*>(event);
+            if (!DropTooLong(*drop))
+                return false;
+            drop->setDropAction(Qt::IgnoreAction);
+            drop->ignore();
+            SayRefused(*this, saying_);
+            return true;
+        }
         default:
             return false;
         }
@@ -97,6 +131,15 @@ private:
     bool TooLong(qsizetype incoming) const
     {
         return edit_.text().size() - edit_.selectedText().size() + incoming > kLongestFieldText;
+    }
+
+    // A drop goes in at the place it is let go, the selection kept (moved
+    // within the field, the text keeps its length).
+    bool DropTooLong(const QDropEvent& drop) const
+    {
+        const QMimeData* dropped = drop.mimeData();
+        return drop.source() != &edit_ && dropped && dropped->hasText() &&
+               edit_.text().size() + dropped->text().size() > kLongestFieldText;
     }
 
     bool Refuses(QClipboard::Mode mode)
@@ -128,18 +171,127 @@ private:
 
     QLineEdit& edit_;
     mutable bool saying_ = false;
+    bool refusingDrag_ = false;
 };
+
+// The fields that hold their texts whole.
+QSet<const QObject*>& HeldFields()
+{
+    static QSet<const QObject*> fields;
+    return fields;
+}
+
+// A held field's accessibility interface: the toolkit's own, except that
+// text inserted or set through it (AT-SPI's editable text) is measured
+// first and refused whole past the limit, as the field sets such a text
+// without undoing it.
+class HeldFieldInterface final : public QAccessibleInterface, public QAccessibleEditableTextInterface {
+public:
+    explicit HeldFieldInterface(QAccessibleInterface& toolkit)
+        : toolkit_(toolkit), toolkitId_(QAccessible::uniqueId(&toolkit))
+    {
+    }
+    ~HeldFieldInterface() override
+    {
+        if (QAccessible::accessibleInterface(toolkitId_) == &toolkit_)
+            QAccessible::deleteAccessibleInterface(toolkitId_);
+    }
+    HeldFieldInterface(const HeldFieldInterface&) = delete;
+    HeldFieldInterface& operator=(const HeldFieldInterface&) = delete;
+
+    bool isValid() const override { return toolkit_.isValid(); }
+    QObject* object() const override { return toolkit_.object(); }
+    QWindow* window() const override { return toolkit_.window(); }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        return toolkit_.relations(match);
+    }
+    QAccessibleInterface* focusChild() const override { return toolkit_.focusChild(); }
+    QAccessibleInterface* childAt(int x, int y) const override { return toolkit_.childAt(x, y); }
+    QAccessibleInterface* parent() const override { return toolkit_.parent(); }
+    QAccessibleInterface* child(int index) const override { return toolkit_.child(index); }
+    int childCount() const override { return toolkit_.childCount(); }
+    int indexOfChild(const QAccessibleInterface* child) const override { return toolkit_.indexOfChild(child); }
+    QString text(QAccessible::Text t) const override { return toolkit_.text(t); }
+    void setText(QAccessible::Text t, const QString& text) override { toolkit_.setText(t, text); }
+    QRect rect() const override { return toolkit_.rect(); }
+    QAccessible::Role role() const override { return toolkit_.role(); }
+    QAccessible::State state() const override { return toolkit_.state(); }
+    QColor foregroundColor() const override { return toolkit_.foregroundColor(); }
+    QColor backgroundColor() const override { return toolkit_.backgroundColor(); }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return toolkit_.interface_cast(type);
+    }
+
+    // The text as the toolkit would make it, measured first.
+    void deleteText(int startOffset, int endOffset) override { Editable().deleteText(startOffset, endOffset); }
+    void insertText(int offset, const QString& text) override
+    {
+        if (Takes(Field().text().insert(offset, text)))
+            Editable().insertText(offset, text);
+    }
+    void replaceText(int startOffset, int endOffset, const QString& text) override
+    {
+        if (Takes(Field().text().replace(startOffset, endOffset - startOffset, text)))
+            Editable().replaceText(startOffset, endOffset, text);
+    }
+
+private:
+    QLineEdit& Field() const { return *static_cast<QLineEdit*>(toolkit_.object()); }
+    QAccessibleEditableTextInterface& Editable() const { return *toolkit_.editableTextInterface(); }
+    bool Takes(const QString& text) const
+    {
+        const auto* limit = dynamic_cast<const LengthLimit*>(Field().validator());
+        return !limit || limit->Takes(text);
+    }
+
+    QAccessibleInterface& toolkit_;
+    QAccessible::Id toolkitId_;
+};
+
+// Makes a held field's interface around the toolkit's, which the toolkit
+// makes (and keeps with the field) while this factory steps aside.
+QAccessibleInterface* FieldInterface(const QString& className, QObject* object)
+{
+    static bool stepAside = false;
+    if (stepAside || className != QLatin1String("QLineEdit") || !HeldFields().contains(object))
+        return nullptr;
+    stepAside = true;
+    QAccessibleInterface* toolkit = QAccessible::queryAccessibleInterface(object);
+    stepAside = false;
+    if (!toolkit || !toolkit->editableTextInterface())
+        return nullptr;
+    return new HeldFieldInterface(*toolkit);
+}
 
 } // namespace
 
 void HoldWholeTexts(QWidget& form)
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(FieldInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
     for (QLineEdit* edit : form.findChildren<QLineEdit*>()) {
         // One character past the limit: the field inserts no more of a text
         // than that (it keeps an undo step per character), and the
         // validator refuses the whole edit.
         edit->setMaxLength(kLongestFieldText + 1);
         edit->setValidator(new LengthLimit(*edit));
+        if (!HeldFields().contains(edit)) {
+            HeldFields().insert(edit);
+            QObject::connect(edit, &QObject::destroyed, [](QObject* gone) { HeldFields().remove(gone); });
+            // An interface the toolkit made before (an accessibility event
+            // while the form was made asks for one) is dropped; the next
+            // one asked for is the held field's.
+            if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(edit);
+                made && !dynamic_cast<HeldFieldInterface*>(made))
+                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+        }
     }
 }
 

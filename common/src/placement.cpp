@@ -1,5 +1,6 @@
 #include "common/placement.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
@@ -7,6 +8,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 
 #include <algorithm>
@@ -35,6 +37,44 @@ private:
     QWidget& area_;
 };
 
+// The scroll value that brings [start, start + length) into a view of
+// `view` pixels scrolled to `value`: the least move, its start first where
+// it is larger than the view.
+int Into(int start, int length, int value, int view)
+{
+    if (start < value || length > view)
+        return start;
+    if (start + length > value + view)
+        return start + length - view;
+    return value;
+}
+
+// The scroll area over a form's client. The control that takes the focus,
+// by Tab, a click or the program, is scrolled whole into view (the toolkit
+// shows only a field's cursor, and only on Tab).
+class ClientArea : public QScrollArea {
+public:
+    explicit ClientArea(QWidget& form) : QScrollArea(&form)
+    {
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { Show(now); });
+    }
+
+protected:
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+
+private:
+    void Show(const QWidget* control)
+    {
+        const QWidget* client = widget();
+        if (!control || !client || !client->isAncestorOf(control))
+            return;
+        const QRect place(control->mapTo(client, QPoint(0, 0)), control->size());
+        const QSize view = viewport()->size();
+        horizontalScrollBar()->setValue(Into(place.x(), place.width(), horizontalScrollBar()->value(), view.width()));
+        verticalScrollBar()->setValue(Into(place.y(), place.height(), verticalScrollBar()->value(), view.height()));
+    }
+};
+
 // Moves the form's controls, in tab order, onto a client of the layout's
 // size that scrolls inside the form.
 void ScrollClient(QWidget& form, QSize layout)
@@ -58,7 +98,7 @@ void ScrollClient(QWidget& form, QSize layout)
         control->setGeometry(geometry);
         control->setHidden(hidden);
     }
-    auto* area = new QScrollArea(&form);
+    auto* area = new ClientArea(form);
     area->setObjectName(QStringLiteral("ClientArea"));
     area->setFrameShape(QFrame::NoFrame);
     area->setFocusPolicy(Qt::NoFocus);
@@ -128,18 +168,22 @@ private:
 void PlaceOnScreen(QWidget& form, QPoint framePosition)
 {
     const QRect frame(framePosition, form.size().grownBy(kFrame));
-    QScreen* screen = QGuiApplication::screenAt(framePosition);
-    if (!screen)
-        screen = NearestHolding(framePosition, frame.size());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    const QRect available = screen ? screen->availableGeometry() : frame;
-    if (available.contains(frame)) {
+    QScreen* at = QGuiApplication::screenAt(framePosition);
+    // The layout's place where the screen there holds the whole frame;
+    // else the nearest screen that holds it, as near the place as it can.
+    QScreen* holding = at && at->availableGeometry().contains(frame) ? at : NearestHolding(framePosition, frame.size());
+    if (holding) {
+        const QRect available = holding->availableGeometry();
         // move() on a top-level widget places its frame.
-        form.move(framePosition);
+        form.move(std::clamp(framePosition.x(), available.left(), available.right() + 1 - frame.width()),
+                  std::clamp(framePosition.y(), available.top(), available.bottom() + 1 - frame.height()));
         new ScrollWhenShrunk(form);
         return;
     }
+    // No screen holds it: the one at the place, or the primary one, as
+    // large as its area, the client scrolling.
+    QScreen* screen = at ? at : QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : frame;
     QSize fitted = frame.size().boundedTo(available.size());
     if (fitted != frame.size()) {
         // Room for the scroll bars where the screen has it.

@@ -13,11 +13,20 @@
 #include <QString>
 
 #include <atomic>
+#include <cstddef>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
+#include <new>
 #include <string>
 #include <utility>
+
+#include <dlfcn.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace common {
 
@@ -142,11 +151,163 @@ void PrintHeld()
     }
 }
 
+// A start needs a few file descriptors (the display's connection, the
+// event loops' wake-ups, fonts); fewer than this is too few.
+constexpr rlim_t kFewestDescriptors = 8;
+// Address space a start that failed for want of memory cannot find.
+constexpr size_t kSomeMemory = size_t(32) << 20;
+
+// What the process lacks where it lacks what a start needs: file
+// descriptors or memory; empty where it lacks neither.
+QByteArray Shortage()
+{
+    rlimit descriptors{};
+    const bool limited = getrlimit(RLIMIT_NOFILE, &descriptors) == 0;
+    const int spare = dup(STDERR_FILENO);
+    const bool exhausted = spare < 0 && (errno == EMFILE || errno == ENFILE);
+    if (spare >= 0)
+        close(spare);
+    if (exhausted || (limited && descriptors.rlim_cur < kFewestDescriptors))
+        return limited ? QByteArrayLiteral("too few file descriptors: the limit is ") +
+                             QByteArray::number(qulonglong(descriptors.rlim_cur)) + QByteArrayLiteral(" (ulimit -n)")
+                       : QByteArrayLiteral("too few file descriptors");
+    void* room = mmap(nullptr, kSomeMemory, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (room == MAP_FAILED)
+        return QByteArrayLiteral("too little memory");
+    munmap(room, kSomeMemory);
+    return {};
+}
+
+// Claims the end of the process for the calling thread: another thread
+// ending it meanwhile (a failing event loop beside the start) waits for
+// the exit, so that the cause is the last line.
+void ClaimTheEnd()
+{
+    static std::atomic_flag claimed = ATOMIC_FLAG_INIT;
+    thread_local bool mine = false;
+    if (mine)
+        return;
+    if (claimed.test_and_set())
+        for (;;)
+            pause();
+    mine = true;
+}
+
 [[noreturn]] void EndWith(const QByteArray& cause)
 {
+    ClaimTheEnd();
     std::fprintf(stderr, "%s: %s\n", TheStart().program.c_str(), cause.constData());
     std::fflush(stderr);
     std::_Exit(1);
+}
+
+// The cause of a failed start said in a message: what the process lacks,
+// else the message's first line that says something.
+QByteArray Cause(const QString& text)
+{
+    if (const QByteArray shortage = Shortage(); !shortage.isEmpty())
+        return shortage;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        if (!line.trimmed().isEmpty())
+            return line.trimmed().toLocal8Bit();
+    return QByteArrayLiteral("the toolkit cannot start");
+}
+
+// GLib, which the toolkit's event loops run on, ends the process on its own
+// errors (with SIGTRAP); such an error ends it the way every failed start
+// ends, also where it comes from a thread the start began (an event loop
+// that cannot get its wake-up for want of file descriptors). GLib is the
+// toolkit's, looked up where it is loaded: the program does not link it.
+// Its messages come through its writer (structured) or its default
+// handler; the others go on as before.
+constexpr int kGLibFatal = 1 << 1;
+constexpr int kGLibError = 1 << 2;
+struct GLibField {
+    const char* key;
+    const void* value;
+    std::ptrdiff_t length;
+};
+using GLibWriter = int (*)(int level, const GLibField* fields, size_t count, void* data);
+using GLibLogFunction = void (*)(const char* domain, int level, const char* message, void* data);
+struct GLibLog {
+    GLibWriter writer = nullptr;
+    GLibLogFunction handler = nullptr;
+};
+GLibLog& TheGLibLog()
+{
+    static GLibLog log;
+    return log;
+}
+
+bool EndsTheProcess(int level) { return (level & (kGLibFatal | kGLibError)) != 0; }
+
+[[noreturn]] void EndWithGLibError(const QByteArray& domain, const QByteArray& message)
+{
+    ClaimTheEnd();
+    std::fprintf(stderr, "%s-ERROR **: %s\n", domain.isEmpty() ? "GLib" : domain.constData(), message.constData());
+    const QByteArray shortage = Shortage();
+    EndWith(shortage.isEmpty() ? (domain.isEmpty() ? QByteArrayLiteral("GLib") : domain) + ": " + message : shortage);
+}
+
+QByteArray GLibFieldText(const GLibField& field)
+{
+    const auto* text = static_cast<const char*>(field.value);
+    return text ? (field.length < 0 ? QByteArray(text) : QByteArray(text, qsizetype(field.length))) : QByteArray();
+}
+
+int GLibWrite(int level, const GLibField* fields, size_t count, void* data)
+{
+    if (EndsTheProcess(level)) {
+        QByteArray domain, message;
+        for (size_t i = 0; i < count; ++i) {
+            if (qstrcmp(fields[i].key, "GLIB_DOMAIN") == 0)
+                domain = GLibFieldText(fields[i]);
+            else if (qstrcmp(fields[i].key, "MESSAGE") == 0)
+                message = GLibFieldText(fields[i]);
+        }
+        EndWithGLibError(domain, message);
+    }
+    return TheGLibLog().writer(level, fields, count, data);
+}
+
+void GLibMessage(const char* domain, int level, const char* message, void* data)
+{
+    if (EndsTheProcess(level))
+        EndWithGLibError(domain, message);
+    if (TheGLibLog().handler)
+        TheGLibLog().handler(domain, level, message, data);
+}
+
+void HoldGLibErrors()
+{
+    using SetWriter = void (*)(GLibWriter, void*, void (*)(void*));
+    using SetDefault = GLibLogFunction (*)(GLibLogFunction, void*);
+    auto* setWriter = reinterpret_cast<SetWriter>(dlsym(RTLD_DEFAULT, "g_log_set_writer_func"));
+    auto* standardWriter = reinterpret_cast<GLibWriter>(dlsym(RTLD_DEFAULT, "g_log_writer_default"));
+    auto* setDefault = reinterpret_cast<SetDefault>(dlsym(RTLD_DEFAULT, "g_log_set_default_handler"));
+    if (!setWriter || !standardWriter || !setDefault || TheGLibLog().writer)
+        return;
+    // Once per process: GLib takes one writer.
+    TheGLibLog().writer = standardWriter;
+    setWriter(GLibWrite, nullptr, nullptr);
+    TheGLibLog().handler = setDefault(GLibMessage, nullptr);
+}
+
+// An exception nothing caught during the start (the toolkit's std::bad_alloc
+// where memory runs out) ends it the way every failed start ends.
+[[noreturn]] void UncaughtAtStart()
+{
+    QByteArray cause = QByteArrayLiteral("the start ended with an exception nothing caught");
+    try {
+        if (const std::exception_ptr error = std::current_exception())
+            std::rethrow_exception(error);
+    } catch (const std::bad_alloc&) {
+        cause = QByteArrayLiteral("too little memory");
+    } catch (const std::exception& error) {
+        cause = error.what();
+    } catch (...) {
+    }
+    EndWith(cause);
 }
 
 // Whether the toolkit failed for want of a display: the window system
@@ -176,16 +337,16 @@ void StartMessage(QtMsgType type, const QMessageLogContext& context, const QStri
         }
         // No window system to show a window on: one line and a failure
         // instead of the toolkit's abort. Any other cause in the toolkit's
-        // own words, the held ones first.
-        if (NoDisplay(text))
+        // own words, the held ones first, and a last line naming it.
+        if (const QByteArray shortage = Shortage(); shortage.isEmpty() && NoDisplay(text))
             EndWith(QByteArrayLiteral("cannot open a display; start it in a desktop session, or under xvfb-run"));
+        ClaimTheEnd();
         PrintHeld();
         Print(type, context, text);
-        std::fflush(stderr);
-        std::_Exit(1);
+        EndWith(Cause(text));
     case Phase::Showing:
         if (ends)
-            EndWith(text.section(QLatin1Char('\n'), 0, 0).toLocal8Bit());
+            EndWith(Cause(text));
         Print(type, context, text);
         return;
     case Phase::Running:
@@ -220,6 +381,8 @@ int RunWindow(int argc, char** argv, const std::function<std::unique_ptr<QWidget
     TheStart().program = path.substr(path.find_last_of('/') + 1);
 
     TheStart().toolkitHandler = qInstallMessageHandler(StartMessage);
+    HoldGLibErrors();
+    const std::terminate_handler terminate = std::set_terminate(UncaughtAtStart);
     QApplication application(count, arguments);
     TheStart().phase = Phase::Showing;
     PrintHeld();
@@ -228,6 +391,7 @@ int RunWindow(int argc, char** argv, const std::function<std::unique_ptr<QWidget
     const std::unique_ptr<QWidget> form = createForm();
     form->show();
     TheStart().phase = Phase::Running;
+    std::set_terminate(terminate);
     return application.exec();
 }
 

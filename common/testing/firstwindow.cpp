@@ -12,7 +12,9 @@
 //   - no label's rectangle overlaps another control's;
 //   - at the layout's size the controls are the window's own; made half as
 //     large, the window scrolls its client, every control in its place on
-//     it and each one can be scrolled into view whole;
+//     it and each one can be scrolled into view whole; there and at 260x180
+//     the control that takes the focus (by Tab, Shift+Tab or the program)
+//     is scrolled whole into view;
 //   - the window and a dialog it shows carry the program's icon as the
 //     window manager reads it from the X server: every size, each pixel the
 //     value the toolkit makes of the icon's PNG.
@@ -27,6 +29,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMap>
 #include <QPalette>
 #include <QPixmap>
@@ -101,6 +104,55 @@ void CheckBackgrounds(QWidget& form)
     Check(checked > 0, QStringLiteral("the backgrounds of " KT_PROGRAM " are known"));
 }
 
+// Every control that takes the focus, by Tab, Shift+Tab or setFocus(), is
+// whole in the scrolled view then.
+void CheckFocusInView(QWidget& form, const QScrollArea& area)
+{
+    form.activateWindow();
+    for (int i = 0; i < 100 && !form.isActiveWindow(); ++i)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    const QString size = QStringLiteral("%1x%2").arg(form.width()).arg(form.height());
+    QStringList hidden;
+    const auto seen = [&](const char* how) {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus)
+            return;
+        const QRect shown(focus->mapTo(area.viewport(), QPoint(0, 0)), focus->size());
+        const QString fault = QStringLiteral("%1 (%2)").arg(focus->objectName(), QLatin1String(how));
+        if (!area.viewport()->rect().contains(shown) && !hidden.contains(fault))
+            hidden << fault;
+    };
+    QList<QWidget*> stops;
+    for (const bool forward : {true, false}) {
+        for (int i = 0; i < 100; ++i) {
+            QWidget* focus = QApplication::focusWidget();
+            if (!focus)
+                break;
+            QKeyEvent press(QEvent::KeyPress, forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                            forward ? Qt::NoModifier : Qt::ShiftModifier);
+            QApplication::sendEvent(focus, &press);
+            QCoreApplication::processEvents();
+            seen(forward ? "Tab" : "Shift+Tab");
+            if (QApplication::focusWidget() && forward && stops.contains(QApplication::focusWidget()))
+                break;
+            if (QApplication::focusWidget() && forward)
+                stops << QApplication::focusWidget();
+            if (!forward && i + 1 >= stops.size())
+                break;
+        }
+    }
+    for (QWidget* stop : stops) {
+        stop->setFocus();
+        QCoreApplication::processEvents();
+        seen("setFocus");
+    }
+    Check(!stops.isEmpty() && hidden.isEmpty(),
+          QStringLiteral("at %1 the control taking the focus is whole in view (%2 tab stops): not %3")
+              .arg(size)
+              .arg(stops.size())
+              .arg(hidden.join(QStringLiteral(", "))));
+}
+
 void CheckShrunk(QWidget& form)
 {
     Check(&common::ClientOf(form) == &form, QStringLiteral("at the layout's size the controls are the window's own"));
@@ -122,6 +174,10 @@ void CheckShrunk(QWidget& form)
         if (control->geometry() != place || !area->viewport()->rect().contains(shown))
             Check(false, QStringLiteral("%1 cannot be scrolled into view in its place").arg(control->objectName()));
     }
+    CheckFocusInView(form, *area);
+    form.resize(260, 180);
+    QCoreApplication::processEvents();
+    CheckFocusInView(form, *area);
 }
 
 // The icon property of a shown window, read from the X server: the image of

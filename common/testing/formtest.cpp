@@ -4,6 +4,7 @@
 #include "common/identity.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QFont>
 #include <QGuiApplication>
@@ -147,6 +148,30 @@ void CheckStart(QWidget& form, QPoint framePosition, QSize clientSize, common::S
             edit->setText(before);
             boxes.clear();
             QVERIFY2(refused && held, qPrintable(edit->objectName() + QStringLiteral(" cuts a long text or takes a longer one")));
+        }
+        // The same through the accessibility interface, as AT-SPI's
+        // editable text sets a field's text (SetTextContents) and inserts
+        // into it (InsertText).
+        for (QLineEdit* edit : form.findChildren<QLineEdit*>()) {
+            QAccessibleInterface* node = QAccessible::queryAccessibleInterface(edit);
+            QVERIFY(node && node->editableTextInterface() && node->textInterface());
+            QAccessibleEditableTextInterface& editable = *node->editableTextInterface();
+            const QString before = edit->text();
+            editable.replaceText(0, node->textInterface()->characterCount(), longest + QLatin1Char('7'));
+            QApplication::processEvents();
+            const qsizetype setHolds = edit->text().size();
+            const bool setRefused = edit->text() == before && boxes.count() == 1;
+            editable.insertText(0, longest);
+            QApplication::processEvents();
+            const bool insertRefused = before.isEmpty() || (edit->text() == before && boxes.count() == 2);
+            editable.replaceText(0, node->textInterface()->characterCount(), longest);
+            const bool held = edit->text() == longest;
+            edit->setText(before);
+            boxes.clear();
+            QVERIFY2(setRefused && insertRefused && held,
+                     qPrintable(edit->objectName() + QStringLiteral(" holds %1 characters set through its accessibility "
+                                                                    "interface")
+                                                         .arg(setHolds)));
         }
     }
 

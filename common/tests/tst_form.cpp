@@ -2,6 +2,7 @@
 #include "common/look.h"
 #include "common/identity.h"
 #include "common/errorbox.h"
+#include "common/fields.h"
 #include "common/binding.h"
 #include "common/start.h"
 #include "common/placement.h"
@@ -9,6 +10,8 @@
 #include "formtest.h"
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QMimeData>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -108,6 +111,10 @@ private slots:
     void fallbackFontFitsCaptions();
     void systemColours_data();
     void systemColours();
+    void fieldsKeepTheLimit_data();
+    void fieldsKeepTheLimit();
+    void captionsKeepTheirColourInAnInactiveWindow();
+    void formSharesTheDesktopsPalette();
 };
 
 void FormTest::clickErrorShowsBoxAndWindowRunsOn()
@@ -493,6 +500,199 @@ void FormTest::systemColours()
     const QImage painted = form.grab().toImage();
     QCOMPARE(painted.pixelColor(5, 5), colour);   // the form
     QCOMPARE(painted.pixelColor(80, 30), colour); // the control
+}
+
+namespace {
+
+// A started window with one field, holding `text` with the part from
+// `selected` to its end selected.
+struct FieldForm {
+    FieldForm(const QString& text, qsizetype selected)
+    {
+        form.resize(300, 100);
+        form.setProperty("framePosition", QPoint(20, 20));
+        field = new QLineEdit(&form);
+        field->setGeometry(10, 10, 200, 21);
+        common::StartWindow(form);
+        form.show();
+        field->setText(text);
+        field->setSelection(int(selected), int(text.size() - selected));
+    }
+    QWidget form;
+    QLineEdit* field;
+};
+
+} // namespace
+
+void FormTest::fieldsKeepTheLimit_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<bool>("taken");
+    const int longest = common::kLongestFieldText;
+    // Over a selection, a text that fits once it replaces the selection.
+    for (const char* way : {"Ctrl+V", "Shift+Insert"}) {
+        QTest::addRow("%s over the selection, fitting", way) << way << longest << 0 << true;
+        QTest::addRow("%s over the selection, one more", way) << way << longest + 1 << 0 << false;
+        QTest::addRow("%s beside the selection's rest", way) << way << longest << 1 << false;
+    }
+    // A drop goes in where it is let go, and the selection stays.
+    QTest::newRow("drop onto a selection") << "drop" << 1 << 0 << false;
+    // As AT-SPI's editable text asks: set the whole text, insert at a place
+    // (past the end the toolkit pads with blanks), delete.
+    QTest::newRow("accessible set, the longest") << "accessible set" << longest << 0 << true;
+    QTest::newRow("accessible set, one more") << "accessible set" << longest + 1 << 0 << false;
+    QTest::newRow("accessible insert, one more") << "accessible insert" << longest << 0 << false;
+    QTest::newRow("accessible insert far past the end") << "accessible insert far" << 1 << 0 << false;
+    QTest::newRow("accessible value, one more") << "accessible value" << longest + 1 << 0 << false;
+    // Undo and redo after a refused edit give back only texts it held.
+    QTest::newRow("undo and redo after a refused paste") << "undo redo" << longest + 1 << 0 << false;
+}
+
+// Every way into a field leaves its text within the limit or refuses the
+// whole edit with one box; the field never holds more.
+void FormTest::fieldsKeepTheLimit()
+{
+    QFETCH(QString, way);
+    QFETCH(int, length);
+    QFETCH(int, selected);
+    QFETCH(bool, taken);
+    formtest::ErrorBoxRecorder boxes;
+    const QString held(common::kLongestFieldText, QLatin1Char('3'));
+    FieldForm f(held, selected);
+    QVERIFY(QTest::qWaitForWindowExposed(&f.form));
+    QLineEdit& field = *f.field;
+    const QString incoming(length, QLatin1Char('7'));
+    QString expected = held.left(selected) + incoming;
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(&field);
+    QVERIFY(node && node->editableTextInterface() && node->textInterface());
+    QGuiApplication::clipboard()->setText(incoming);
+    if (way == QLatin1String("Ctrl+V")) {
+        QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+    } else if (way == QLatin1String("Shift+Insert")) {
+        QTest::keyClick(&field, Qt::Key_Insert, Qt::ShiftModifier);
+    } else if (way == QLatin1String("drop")) {
+        QMimeData data;
+        data.setText(incoming);
+        const QPoint at(field.width() - 2, 5);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&field, &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&field, &move);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&field, &drop);
+        // Refused at the move already: the source is told so at once.
+        QCOMPARE(move.isAccepted(), taken);
+        QCOMPARE(drop.isAccepted(), taken);
+        if (!taken)
+            QCOMPARE(drop.dropAction(), Qt::IgnoreAction);
+    } else if (way == QLatin1String("accessible set")) {
+        node->editableTextInterface()->replaceText(0, node->textInterface()->characterCount(), incoming);
+        expected = incoming;
+    } else if (way == QLatin1String("accessible insert")) {
+        node->editableTextInterface()->insertText(1, incoming);
+    } else if (way == QLatin1String("accessible insert far")) {
+        f.field->setText(QStringLiteral("3"));
+        node->editableTextInterface()->insertText(common::kLongestFieldText + 5, incoming);
+    } else if (way == QLatin1String("accessible value")) {
+        node->setText(QAccessible::Value, incoming);
+    } else if (way == QLatin1String("undo redo")) {
+        field.setText(QStringLiteral("3"));
+        field.end(false);
+        QTest::keyClicks(&field, QStringLiteral("45"));
+        field.selectAll();
+        QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+        QApplication::processEvents();
+        QCOMPARE(field.text(), QStringLiteral("345"));
+        field.undo();
+        QCOMPARE(field.text(), QStringLiteral("3"));
+        field.redo();
+        QCOMPARE(field.text(), QStringLiteral("345"));
+    }
+    QApplication::processEvents();
+    const QString before = field.text() == QStringLiteral("345") || way == QLatin1String("accessible insert far")
+                             ? field.text()
+                             : held;
+    QVERIFY2(field.text().size() <= common::kLongestFieldText, qPrintable(QString::number(field.text().size())));
+    if (taken) {
+        QVERIFY2(field.text() == expected, qPrintable(QString::number(field.text().size())));
+        QCOMPARE(boxes.count(), 0);
+    } else {
+        QVERIFY2(field.text() == before, qPrintable(QString::number(field.text().size())));
+        QCOMPARE(boxes.count(), 1);
+    }
+}
+
+// On a desktop whose palette dims the text of inactive windows, the
+// captions keep their colour when the window loses the focus.
+void FormTest::captionsKeepTheirColourInAnInactiveWindow()
+{
+    const QPalette before = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+    QPalette desktop = before;
+    const QColor text(0x00, 0x00, 0x81);
+    desktop.setColor(QPalette::Active, QPalette::WindowText, text);
+    desktop.setColor(QPalette::Inactive, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+    QApplication::setPalette(desktop);
+    common::ApplyLook();
+
+    QWidget form;
+    form.resize(200, 60);
+    form.setProperty("framePosition", QPoint(0, 0));
+    auto* caption = new QLabel(QStringLiteral("Spieler Nummer"), &form);
+    caption->setObjectName(QStringLiteral("Label1"));
+    caption->move(10, 10);
+    common::StartWindow(form);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QWidget other;
+    other.setGeometry(400, 400, 100, 100);
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(!form.isActiveWindow());
+    QCOMPARE(caption->palette().color(QPalette::Inactive, QPalette::WindowText), text);
+    // Painted so: the caption's darkest pixel is the text's colour.
+    const QImage painted = caption->grab().toImage();
+    QColor darkest = Qt::white;
+    for (int y = 0; y < painted.height(); ++y)
+        for (int x = 0; x < painted.width(); ++x)
+            if (painted.pixelColor(x, y).lightness() < darkest.lightness())
+                darkest = painted.pixelColor(x, y);
+    QCOMPARE(darkest, text);
+}
+
+// Where the desktop's colours are those the layout names (the toolkit's
+// own palette paints buttons in the window's colour), the form and its
+// controls keep the desktop's own palette, and the style draws their
+// buttons once for all, from its cache. Run in a process of its own
+// (tst_form_palette): a palette set by another test is not the desktop's.
+void FormTest::formSharesTheDesktopsPalette()
+{
+    const QPalette desktop = QApplication::palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        if (desktop.color(group, QPalette::Button) != desktop.color(group, QPalette::Window) ||
+            desktop.color(QPalette::Active, QPalette::WindowText) != desktop.color(QPalette::Inactive, QPalette::WindowText))
+            QSKIP("needs a desktop whose colours are the layout's");
+    QWidget form;
+    form.resize(200, 60);
+    form.setProperty("framePosition", QPoint(0, 0));
+    form.setProperty("background", QStringLiteral("clBtnFace"));
+    auto* button = new QPushButton(QStringLiteral("OK"), &form);
+    button->setObjectName(QStringLiteral("Button1"));
+    button->setGeometry(10, 10, 80, 25);
+    button->setProperty("background", QStringLiteral("clActiveBorder"));
+    auto* other = new QPushButton(QStringLiteral("Passen"), &form);
+    other->setObjectName(QStringLiteral("Button2"));
+    other->setGeometry(100, 10, 80, 25);
+    common::StartWindow(form);
+    for (const QWidget* widget : {static_cast<const QWidget*>(&form), static_cast<const QWidget*>(button),
+                                  static_cast<const QWidget*>(other)}) {
+        QVERIFY2(!widget->testAttribute(Qt::WA_SetPalette), qPrintable(widget->objectName()));
+        // One palette for all: the style caches a button's look by it.
+        QCOMPARE(widget->palette().cacheKey(), QApplication::palette().cacheKey());
+    }
 }
 
 KT_TEST_MAIN(FormTest)

@@ -15,8 +15,12 @@ constexpr int kLongestFieldText = 250000;
 void ShowTextsFromStart(QWidget& form);
 
 // Every edit field of the form holds a text up to kLongestFieldText
-// characters whole, typed or pasted. An edit that would make it longer is
-// refused whole (the field keeps its text) and an error box says so.
+// characters whole, however it comes: typed, pasted (by key, middle button
+// or context menu), dropped, undone or redone, set or inserted through the
+// accessibility interface. An edit that would make it longer is refused
+// whole (the field keeps its text) and an error box says so; a drag of
+// such a text is refused while it is dragged, so that its source is told
+// nothing was taken.
 void HoldWholeTexts(QWidget& form);
 
 } // namespace common

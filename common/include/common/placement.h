@@ -7,14 +7,16 @@
 
 namespace common {
 
-// Places the frame at the given outer position where the frame fits the
-// available area of the screen there, as the layout has it. Elsewhere the
-// frame is moved inside that area, and where it is larger the window is
-// made as large as the area and its client scrolls, every control keeping
-// its place on it. The screen is the one at the position; where no screen
-// is there, the nearest whose available area holds the frame, else the
-// primary one. A window the user makes smaller than its layout gets such a
-// client then; at the layout's size the controls stay the form's.
+// Places the frame at the given outer position where the available area of
+// the screen there holds the whole frame, as the layout has it. Elsewhere
+// the frame goes whole onto the screen nearest to the position whose
+// available area holds it, as near the position as that area lets it.
+// Only where no screen holds it is the window made as large as the area of
+// the screen at the position (else the primary one) and its client
+// scrolls, every control keeping its place on it. A window the user makes
+// smaller than its layout gets such a client then (the control taking the
+// focus scrolled whole into view); at the layout's size the controls stay
+// the form's.
 void PlaceOnScreen(QWidget& form, QPoint framePosition);
 
 // The widget that holds the form's controls: the form itself, or the client

@@ -28,12 +28,15 @@ void StartWindow(QWidget& form);
 
 // The program: the application object, given the program's name and no
 // other argument, and its start; the form made by `createForm` (which starts
-// itself with StartWindow), shown; the event loop; returns its exit code. Where no
-// window system can be reached it prints one line saying so and ends the
-// process with status 1. Where the toolkit cannot start for another cause,
-// its own messages are printed as it prints them and the status is 1; where
-// the window cannot be shown (a fatal message, or a warning made fatal by
-// QT_FATAL_WARNINGS), one line names the cause and the status is 1. The
+// itself with StartWindow), shown; the event loop; returns its exit code.
+// Every failure at start ends the process with status 1, its last line
+// naming the cause under the program's name: where no window system can be
+// reached, that one line; where the toolkit cannot start for another cause,
+// its own messages as it prints them first; where the window cannot be
+// shown (a fatal message, or a warning made fatal by QT_FATAL_WARNINGS),
+// that message's first line. Too few file descriptors or too little memory
+// are named as such, GLib's errors (the toolkit's event loops, on any
+// thread) and an exception nothing caught during the start included. The
 // program's name in these lines is argv[0]'s, or the executable's.
 int RunWindow(int argc, char** argv, const std::function<std::unique_ptr<QWidget>()>& createForm);
 
