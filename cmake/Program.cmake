@@ -145,6 +145,7 @@ function(kt_add_program name)
     list(APPEND needed
         ${here}/tests/backgrounds.h "the first window's backgrounds as the layout names them (tst_${name}_firstwindow)"
         ${here}/tests/smoke_${name}.sh "what the smoke test checks of ${name} alone, sourced by cmake/smoke.sh"
+        ${here}/tests/first-field.sh "where the first edit field lies, for the drops onto it (cmake/drops.sh)"
         ${here}/tests/heard_${name}.py "${name} played by keyboard beside the screen reader (heard_${name})"
         ${shots} "the pictures' driver: the window led to the moments docs/ shows"
         ${packaging}/man/${name}.${section}.in "the manual page, section ${section}"
@@ -261,7 +262,7 @@ function(kt_add_program name)
     if(BUILD_TESTING)
         kt_add_play(${name} ${ARG_FOLDER})
         kt_add_smoke_test(${name} ${here}/tests/smoke_${name}.sh)
-        kt_add_drops_test(${name})
+        kt_add_drops_test(${name} ${here}/tests/first-field.sh)
         kt_add_atspi_fields_test(${name})
         kt_add_no_display_test(${name})
         kt_add_screen_reader_test(${name} ${here}/tests/heard_${name}.py)

@@ -97,14 +97,15 @@ function(kt_add_start_failures_test target)
     kt_add_program_test(startfailures_${target} ${target} ${PROJECT_SOURCE_DIR}/cmake/start-failures.sh)
 endfunction()
 
-# kt_add_drops_test(<program target>)
+# kt_add_drops_test(<program target> <first field>)
 # Drags texts from another program onto a field of the real executable
 # under an Xvfb of its own (cmake/drops.sh): one past the limit refused
-# whole, its source told so; a short one taken.
-function(kt_add_drops_test target)
+# whole, its source told so; a short one taken. <first field> is the
+# program's script naming where its first field lies.
+function(kt_add_drops_test target first_field)
     kt_add_program_test(drops_${target} ${target}
         "${PROJECT_SOURCE_DIR}/common/testing/with-xvfb;${PROJECT_SOURCE_DIR}/cmake/drops.sh"
-        $<TARGET_FILE:dragsource>)
+        $<TARGET_FILE:dragsource> ${first_field})
 endfunction()
 
 # kt_add_atspi_fields_test(<program target>)

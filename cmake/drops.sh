@@ -7,10 +7,15 @@
 #     the field keeps its own text;
 #   - a short text is taken: the source is told "moved", the field holds it.
 # Exit 0 when all holds, 1 otherwise.
-#   common/testing/with-xvfb cmake/drops.sh <program> <dragsource>
+#   common/testing/with-xvfb cmake/drops.sh <program> <dragsource> <first field>
+# <first field>: the program's tests/first-field.sh, which sets first_field
+# to the middle of its first edit field, "x y" in the client area, from the
+# layout tables.
 set -u
 program=$1
 dragsource=$2
+# shellcheck source=/dev/null
+source "$3"
 name=$(basename "$program")
 work=$(mktemp -d)
 pids=()
@@ -37,11 +42,7 @@ pids+=($!)
 window=$(window_named Form1) || fail "no window within 30 seconds"
 origin=$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left [XY]: *\(-*[0-9]*\).*/\1/p' | xargs)
 read -r left top <<<"$origin"
-# Edit1's middle, from the layout tables.
-case $name in
-zahlenliste) fx=64 fy=34 ;;
-*) fx=108 fy=34 ;;
-esac
+read -r fx fy <<<"$first_field"
 
 # The field's text, as a user copies it: clicked, all selected, copied.
 field_text() {
