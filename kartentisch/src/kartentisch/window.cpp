@@ -1,6 +1,5 @@
 #include "kartentisch/window.h"
 
-#include "common/announce.h"
 #include "common/binding.h"
 #include "common/start.h"
 #include "common/texts.h"
