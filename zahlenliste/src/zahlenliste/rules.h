@@ -70,7 +70,7 @@ void Einlesen(Zustand& zustand, const Eingabetexte& texte);
 // entries in ascending order; equal entries are never swapped.
 void Sortieren(Zustand& zustand);
 
-// The entries into the input fields Edit1 .. Edit10.
+// The entries into the ten input fields.
 void SetEingabe(Zustand& zustand);
 
 // The clicks, each starting a new record of what it wrote.
