@@ -2,7 +2,9 @@
 (AT-SPI over D-Bus) as a screen reader or a dictation tool reaches it: a
 text set whole (SetTextContents) or inserted (InsertText) one character
 past the field's limit is refused whole, the field keeping its text and the
-error box saying so; a text up to the limit is taken.
+error box saying so; a text up to the limit is taken. The word and the
+sentence at the end of the field's text are answered (the toolkit's own
+line edit never returns from them).
 
     atspi_fields.py <program name> <common/include/common/fields.h>"""
 
@@ -72,6 +74,8 @@ def close_box(app, name):
 
 
 def main():
+    # A question the program does not answer fails in seconds, not minutes.
+    Atspi.set_timeout(5000, 30000)
     name = sys.argv[1]
     with open(sys.argv[2], encoding="utf-8") as header:
         longest = int(re.search(r"kLongestFieldText = (\d+);", header.read()).group(1))
@@ -81,6 +85,16 @@ def main():
         (node for node in descendants(frame)
          if node.get_role() == Atspi.Role.TEXT and node.get_state_set().contains(Atspi.StateType.EDITABLE)), None))
     before = text_of(field)
+    end = Atspi.Text.get_character_count(field)
+    for boundary in (Atspi.TextBoundaryType.WORD_START, Atspi.TextBoundaryType.SENTENCE_START):
+        try:
+            at_end = Atspi.Text.get_text_at_offset(field, end, boundary)
+        except gi.repository.GLib.GError as error:
+            raise SystemExit("FAIL: the %s at the end of '%s' is not answered: %s" % (boundary.value_nick, before, error))
+        if at_end.end_offset != end or not before.endswith(at_end.content):
+            raise SystemExit("FAIL: the %s at the end of '%s' is '%s' (%d..%d)"
+                             % (boundary.value_nick, before, at_end.content, at_end.start_offset, at_end.end_offset))
+    print("PASS: the word and the sentence at the end of '%s' are answered" % before)
     Atspi.EditableText.set_text_contents(field, "7" * (longest + 1))
     close_box(app, name)
     after = text_of(field)

@@ -184,8 +184,12 @@ QSet<const QObject*>& HeldFields()
 // A held field's accessibility interface: the toolkit's own, except that
 // text inserted or set through it (AT-SPI's editable text) is measured
 // first and refused whole past the limit, as the field sets such a text
-// without undoing it.
-class HeldFieldInterface final : public QAccessibleInterface, public QAccessibleEditableTextInterface {
+// without undoing it; and that the word or sentence at the end of the text
+// is the one that ends there (the toolkit's line edit never returns from
+// that question).
+class HeldFieldInterface final : public QAccessibleInterface,
+                                 public QAccessibleEditableTextInterface,
+                                 public QAccessibleTextInterface {
 public:
     explicit HeldFieldInterface(QAccessibleInterface& toolkit)
         : toolkit_(toolkit), toolkitId_(QAccessible::uniqueId(&toolkit))
@@ -223,7 +227,52 @@ public:
     {
         if (type == QAccessible::EditableTextInterface)
             return static_cast<QAccessibleEditableTextInterface*>(this);
+        if (type == QAccessible::TextInterface && toolkit_.textInterface())
+            return static_cast<QAccessibleTextInterface*>(this);
         return toolkit_.interface_cast(type);
+    }
+
+    // The text as the toolkit has it, but for the end of it.
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override
+    {
+        Text().selection(selectionIndex, startOffset, endOffset);
+    }
+    int selectionCount() const override { return Text().selectionCount(); }
+    void addSelection(int startOffset, int endOffset) override { Text().addSelection(startOffset, endOffset); }
+    void removeSelection(int selectionIndex) override { Text().removeSelection(selectionIndex); }
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override
+    {
+        Text().setSelection(selectionIndex, startOffset, endOffset);
+    }
+    int cursorPosition() const override { return Text().cursorPosition(); }
+    void setCursorPosition(int position) override { Text().setCursorPosition(position); }
+    QString text(int startOffset, int endOffset) const override { return Text().text(startOffset, endOffset); }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                             int* endOffset) const override
+    {
+        return Text().textBeforeOffset(offset, boundaryType, startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                            int* endOffset) const override
+    {
+        return Text().textAfterOffset(offset, boundaryType, startOffset, endOffset);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                         int* endOffset) const override
+    {
+        const int length = Text().characterCount();
+        if (length > 0 && (offset == -1 || offset >= length) &&
+            (boundaryType == QAccessible::WordBoundary || boundaryType == QAccessible::SentenceBoundary))
+            return Text().textBeforeOffset(length, boundaryType, startOffset, endOffset);
+        return Text().textAtOffset(offset, boundaryType, startOffset, endOffset);
+    }
+    int characterCount() const override { return Text().characterCount(); }
+    QRect characterRect(int offset) const override { return Text().characterRect(offset); }
+    int offsetAtPoint(const QPoint& point) const override { return Text().offsetAtPoint(point); }
+    void scrollToSubstring(int startIndex, int endIndex) override { Text().scrollToSubstring(startIndex, endIndex); }
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        return Text().attributes(offset, startOffset, endOffset);
     }
 
     // The text as the toolkit would make it, measured first.
@@ -242,6 +291,7 @@ public:
 private:
     QLineEdit& Field() const { return *static_cast<QLineEdit*>(toolkit_.object()); }
     QAccessibleEditableTextInterface& Editable() const { return *toolkit_.editableTextInterface(); }
+    QAccessibleTextInterface& Text() const { return *toolkit_.textInterface(); }
     bool Takes(const QString& text) const
     {
         const auto* limit = dynamic_cast<const LengthLimit*>(Field().validator());
