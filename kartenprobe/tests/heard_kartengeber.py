@@ -1,5 +1,6 @@
 """kartengeber by keyboard beside Orca: a deal, seat 2's cards, a points
-field's whole name, the cards hidden again.
+field's whole name, the cards hidden again, a
+seat number that is no number.
 
     with-orca python3 heard_kartengeber.py <kartengeber> [transcript file]"""
 
@@ -16,6 +17,14 @@ def play(p):
     p.press("space").said("Spieler 2: 3, 5, 7, 9, 10.")
     p.press("Tab", 4).hear(button("Verstecke"))
     p.press("space").said("Karten versteckt.")
+    # A seat number that is no number: the box, and the field it came from.
+    p.press("shift+Tab", 3).hear(r"^Spielernummer Text")
+    p.press("x")
+    p.press("shift+Tab").hear(button("Spieler Nummer"))
+    p.press("space").hear(r"^Alarm kartengeber", r"^'x' ist kein gültiger Integerwert\.$", button("OK")).said(
+        "Spielernummer: 'x' ist kein gültiger Integerwert.")
+    p.press("Return").hear(button("Spieler Nummer"))
+    p.press("Tab", 4).hear(button("Verstecke"))
     p.press("Tab", 5).hear(r"^Spieler 1 gesetzte Punktzahl Text")
 
 

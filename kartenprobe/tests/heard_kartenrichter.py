@@ -1,5 +1,6 @@
 """kartenrichter by keyboard beside Orca: a deal, seat 1's cards, the
-winners, the score, a points field's whole name, the cards hidden again.
+winners, the score, a points field's whole name, the cards hidden again, a
+seat number that is no number.
 
     with-orca python3 heard_kartenrichter.py <kartenrichter> [transcript file]"""
 
@@ -19,6 +20,13 @@ def play(p):
     p.press("Tab", 2).hear(r"^Spieler 1 gesetzte Punktzahl Text")
     p.press("shift+Tab", 5).hear(button("Verstecke"))
     p.press("space").said("Karten versteckt.")
+    # A seat number that is no number: the box, and the field it came from.
+    p.press("shift+Tab", 3).hear(r"^Spielernummer Text")
+    p.press("x")
+    p.press("shift+Tab").hear(button("Spieler Nummer"))
+    p.press("space").hear(r"^Alarm kartenrichter", r"^'x' ist kein gültiger Integerwert\.$", button("OK")).said(
+        "Spielernummer: 'x' ist kein gültiger Integerwert.")
+    p.press("Return").hear(button("Spieler Nummer"))
 
 
 main(play, clock="12:34:56")

@@ -1,7 +1,9 @@
-"""A whole hand of the card table by keyboard beside Orca: what a player
-who does not see the screen hears. Keys: Tab and Shift+Tab to move, space
-or Return to press; the clock stands still, so every run deals the same
-cards.
+"""Two hands of the card table by keyboard beside Orca: what a player who
+does not see the screen hears. The first: marks, the exchange, a seat
+looking again, the betting and the showdown. The second: the seat number
+left at another seat, news said twice, no marks, three seats passing.
+Keys: Tab and Shift+Tab to move, space or Return to press; the clock
+stands still, so every run deals the same cards.
 
     with-orca python3 heard_kartentisch.py <kartentisch> [transcript file]"""
 
@@ -72,6 +74,38 @@ def play(p):
     p.press("Tab").hear(button("Sehen"))
     p.press("space").hear(button("Neue Karten")).said(
         "Spieler 1 sieht für 6. Sieger Spieler 3, bekommt 13 Punkte. Neuer HighScore 13 auf Platz 1.")
+
+    # A second hand (the same deal: the clock stands still). The seat number
+    # was left at seat 2, which looks first; nobody marks a card.
+    p.press("space").hear(button("Spieler Nummer")).said("Neue Karten gegeben, verdeckt. Als Nächstes Spieler 2.")
+    p.press("space").said("Spieler 2: 3, 3, 5, 7, 10.")
+    # The same news again is said again.
+    p.press("space").said("Spieler 2: 3, 3, 5, 7, 10.")
+    looks = [(2, "3, 3, 5, 7, 10"), (3, "2, 2, 4, 7, 7"), (4, "4, 6, 6, 8, 10"), (1, "1, 6, 7, 8, 9")]
+    for index, (seat, cards) in enumerate(looks):
+        if index > 0:
+            p.press("space").said("Spieler %d: %s." % (seat, cards))
+        p.press("Tab", 2).hear(button("OK"))
+        if seat == 1:
+            p.press("space").hear(button("Alle Tauschen")).said(
+                "Spieler 1 tauscht keine Karte. Verdeckt. Alle haben angesehen. Als Nächstes Alle Tauschen.")
+        else:
+            p.press("space").hear(button("Spieler Nummer")).said(
+                "Spieler %d tauscht keine Karte. Verdeckt. Als Nächstes Spieler %d." % (seat, seat % 4 + 1))
+    # No card marked: the exchange leads straight to the betting, opened by seat 2.
+    p.press("space").hear(button("alle fertig")).said("Keine Karte getauscht. Als Nächstes alle fertig.")
+    p.press("space").hear(button("Setzen")).said("Jeder setzt 1. Spieler 2 ist dran, Betrag 1, Pott 4.")
+    p.press("space").said("Spieler 2 setzt 1. Spieler 3 ist dran, Betrag 1, Pott 5.")
+    # Three seats pass: seat 2 takes the pot unseen.
+    p.press("Tab", 2).hear(button("Passen"))
+    p.press("space").hear(button("Setzen")).said(
+        "Spieler 3 passt und steigt aus. Spieler 4 ist dran, Betrag 1, Pott 5.")
+    p.press("Tab", 2).hear(button("Passen"))
+    p.press("space").hear(button("Setzen")).said(
+        "Spieler 4 passt und steigt aus. Spieler 1 ist dran, Betrag 1, Pott 5.")
+    p.press("Tab", 2).hear(button("Passen"))
+    p.press("space").hear(button("Neue Karten")).said(
+        "Spieler 1 passt und steigt aus. Sieger Spieler 2, bekommt 5 Punkte. Neuer HighScore 5 auf Platz 2.")
 
 
 main(play, clock="12:34:56")
