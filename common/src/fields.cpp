@@ -15,7 +15,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QSet>
 #include <QTimer>
 #include <QValidator>
 
@@ -174,13 +173,6 @@ private:
     bool refusingDrag_ = false;
 };
 
-// The fields that hold their texts whole.
-QSet<const QObject*>& HeldFields()
-{
-    static QSet<const QObject*> fields;
-    return fields;
-}
-
 // A held field's accessibility interface: the toolkit's own, except that
 // text inserted or set through it (AT-SPI's editable text) is measured
 // first and refused whole past the limit, as the field sets such a text
@@ -302,12 +294,13 @@ private:
     QAccessible::Id toolkitId_;
 };
 
-// Makes a held field's interface around the toolkit's, which the toolkit
-// makes (and keeps with the field) while this factory steps aside.
+// Makes every line edit's interface around the toolkit's, which the
+// toolkit makes (and keeps with the field) while this factory steps aside.
+// A field that holds no limit takes what the toolkit's takes.
 QAccessibleInterface* FieldInterface(const QString& className, QObject* object)
 {
     static bool stepAside = false;
-    if (stepAside || className != QLatin1String("QLineEdit") || !HeldFields().contains(object))
+    if (stepAside || className != QLatin1String("QLineEdit"))
         return nullptr;
     stepAside = true;
     QAccessibleInterface* toolkit = QAccessible::queryAccessibleInterface(object);
@@ -319,29 +312,16 @@ QAccessibleInterface* FieldInterface(const QString& className, QObject* object)
 
 } // namespace
 
+void InstallFieldInterfaces() { QAccessible::installFactory(FieldInterface); }
+
 void HoldWholeTexts(QWidget& form)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(FieldInterface);
-        return true;
-    }();
-    Q_UNUSED(installed);
     for (QLineEdit* edit : form.findChildren<QLineEdit*>()) {
         // One character past the limit: the field inserts no more of a text
         // than that (it keeps an undo step per character), and the
         // validator refuses the whole edit.
         edit->setMaxLength(kLongestFieldText + 1);
         edit->setValidator(new LengthLimit(*edit));
-        if (!HeldFields().contains(edit)) {
-            HeldFields().insert(edit);
-            QObject::connect(edit, &QObject::destroyed, [](QObject* gone) { HeldFields().remove(gone); });
-            // An interface the toolkit made before (an accessibility event
-            // while the form was made asks for one) is dropped; the next
-            // one asked for is the held field's.
-            if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(edit);
-                made && !dynamic_cast<HeldFieldInterface*>(made))
-                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
-        }
     }
 }
 

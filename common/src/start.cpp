@@ -52,6 +52,7 @@ void StartApplication()
     ApplyDesktopIdentity();
     LoadToolkitTranslations();
     InstallAccessibleForms();
+    InstallFieldInterfaces();
 }
 
 void StartWindow(QWidget& form)

@@ -23,4 +23,10 @@ void ShowTextsFromStart(QWidget& form);
 // nothing was taken.
 void HoldWholeTexts(QWidget& form);
 
+// Every line edit's accessibility interface is the toolkit's, but for the
+// limit HoldWholeTexts sets (a text set or inserted through it is measured
+// first) and for the word or sentence at the end of the text, which the
+// toolkit's never answers. Once per application, before any window.
+void InstallFieldInterfaces();
+
 } // namespace common
