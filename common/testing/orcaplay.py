@@ -171,6 +171,16 @@ def button(name):
     return "^%s Druckknopf" % name
 
 
+def not_a_number(p, program, text, field):
+    """Presses the focused button, whose click reads `text`, no number, from
+    `field`: the error box is heard with its message and OK, the field it
+    came from is said beside it, and Return closes the box."""
+    message = "'%s' ist kein gültiger Integerwert." % text
+    p.press("space").hear("^Alarm " + program, "^" + re.escape(message) + "$", button("OK")).said(
+        "%s: %s" % (field, message))
+    return p.press("Return")
+
+
 def main(play, **options):
     """run() on the program named by the script's first argument; a second
     one names the transcript file."""

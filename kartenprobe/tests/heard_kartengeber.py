@@ -4,7 +4,7 @@ seat number that is no number.
 
     with-orca python3 heard_kartengeber.py <kartengeber> [transcript file]"""
 
-from orcaplay import button, main
+from orcaplay import button, main, not_a_number
 
 
 def play(p):
@@ -21,9 +21,7 @@ def play(p):
     p.press("shift+Tab", 3).hear(r"^Spielernummer Text")
     p.press("x")
     p.press("shift+Tab").hear(button("Spieler Nummer"))
-    p.press("space").hear(r"^Alarm kartengeber", r"^'x' ist kein gültiger Integerwert\.$", button("OK")).said(
-        "Spielernummer: 'x' ist kein gültiger Integerwert.")
-    p.press("Return").hear(button("Spieler Nummer"))
+    not_a_number(p, "kartengeber", "x", "Spielernummer").hear(button("Spieler Nummer"))
     p.press("Tab", 4).hear(button("Verstecke"))
     p.press("Tab", 5).hear(r"^Spieler 1 gesetzte Punktzahl Text")
 

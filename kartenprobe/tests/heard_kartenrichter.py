@@ -4,7 +4,7 @@ seat number that is no number.
 
     with-orca python3 heard_kartenrichter.py <kartenrichter> [transcript file]"""
 
-from orcaplay import button, main
+from orcaplay import button, main, not_a_number
 
 
 def play(p):
@@ -24,9 +24,7 @@ def play(p):
     p.press("shift+Tab", 3).hear(r"^Spielernummer Text")
     p.press("x")
     p.press("shift+Tab").hear(button("Spieler Nummer"))
-    p.press("space").hear(r"^Alarm kartenrichter", r"^'x' ist kein gültiger Integerwert\.$", button("OK")).said(
-        "Spielernummer: 'x' ist kein gültiger Integerwert.")
-    p.press("Return").hear(button("Spieler Nummer"))
+    not_a_number(p, "kartenrichter", "x", "Spielernummer").hear(button("Spieler Nummer"))
 
 
 main(play, clock="12:34:56")

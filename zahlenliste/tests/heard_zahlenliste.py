@@ -4,7 +4,7 @@ the focus is not.
 
     with-orca python3 heard_zahlenliste.py <zahlenliste> [transcript file]"""
 
-from orcaplay import button, main
+from orcaplay import button, main, not_a_number
 
 
 def play(p):
@@ -14,9 +14,7 @@ def play(p):
     p.press("Tab", 3).hear(r"^Zahl 4 Text")
     p.press("a")
     p.press("Tab", 8).hear(button("OK"))
-    p.press("space").hear(r"^Alarm zahlenliste", r"^'a' ist kein gültiger Integerwert\.$", button("OK")).said(
-        "Zahl 4: 'a' ist kein gültiger Integerwert.")
-    p.press("Return").hear(button("OK"))
+    not_a_number(p, "zahlenliste", "a", "Zahl 4").hear(button("OK"))
     p.press("shift+Tab").hear(button("random"))
     p.press("space").said("Zufallszahlen: 0, 3, 86, 20, 27, 67, 31, 16, 37, 42.")
     p.press("Tab").hear(button("OK"))
