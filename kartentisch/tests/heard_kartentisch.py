@@ -14,6 +14,24 @@ POINTS = ["Spieler 1 gesetzte Punktzahl", "Spieler 3 gesetzte Punktzahl", "Spiel
           "Spieler 2 gesetzte Punktzahl", "Spieler 1 aktuelle Punktzahl", "Spieler 3 aktuelle Punktzahl",
           "Spieler 4 aktuelle Punktzahl", "Spieler 2 aktuelle Punktzahl"]
 
+# Each seat's cards as dealt; the clock stands still, so every hand deals them.
+CARDS = {1: "1, 6, 7, 8, 9", 2: "3, 3, 5, 7, 10", 3: "2, 2, 4, 7, 7", 4: "4, 6, 6, 8, 10"}
+
+
+def look_in_turn(p, seats):
+    """The seats look in turn, the focus on "Spieler Nummer": its cards shown,
+    Tab twice to "OK", which marks none and names the next seat; after the
+    last of them the focus and the news go to "Alle Tauschen"."""
+    for seat in seats:
+        p.press("space").said("Spieler %d: %s." % (seat, CARDS[seat]))
+        p.press("Tab", 2).hear(button("OK"))
+        if seat == seats[-1]:
+            p.press("space").hear(button("Alle Tauschen")).said(
+                "Spieler %d tauscht keine Karte. Verdeckt. Alle haben angesehen. Als Nächstes Alle Tauschen." % seat)
+        else:
+            p.press("space").hear(button("Spieler Nummer")).said(
+                "Spieler %d tauscht keine Karte. Verdeckt. Als Nächstes Spieler %d." % (seat, seat % 4 + 1))
+
 
 def play(p):
     p.hear(r"^Form1 Rahmen", r"^Karte 1 Text")
@@ -27,7 +45,7 @@ def play(p):
     p.press("space").hear(button("Spieler Nummer")).said("Neue Karten gegeben, verdeckt. Als Nächstes Spieler 1.")
 
     # Seat 1 looks and marks its second card, passing the points fields.
-    p.press("space").said("Spieler 1: 1, 6, 7, 8, 9.")
+    p.press("space").said("Spieler 1: %s." % CARDS[1])
     p.press("Tab", 2).hear(button("OK"))
     p.press("Tab", 2).hear(r"^Bewertung Text")
     for name in POINTS:
@@ -38,17 +56,8 @@ def play(p):
     p.press("space").hear(button("Spieler Nummer")).said(
         "Spieler 1 tauscht Karte 2. Verdeckt. Als Nächstes Spieler 2.")
 
-    # Seats 2 to 4 look: "Spieler Nummer", Tab twice to "OK".
-    hands = {2: "3, 3, 5, 7, 10", 3: "2, 2, 4, 7, 7", 4: "4, 6, 6, 8, 10"}
-    for seat, cards in hands.items():
-        p.press("space").said("Spieler %d: %s." % (seat, cards))
-        p.press("Tab", 2).hear(button("OK"))
-        if seat == 4:
-            p.press("space").hear(button("Alle Tauschen")).said(
-                "Spieler 4 tauscht keine Karte. Verdeckt. Alle haben angesehen. Als Nächstes Alle Tauschen.")
-        else:
-            p.press("space").hear(button("Spieler Nummer")).said(
-                "Spieler %d tauscht keine Karte. Verdeckt. Als Nächstes Spieler %d." % (seat, seat + 1))
+    # Seats 2 to 4 look.
+    look_in_turn(p, [2, 3, 4])
 
     # The exchange; seat 1 looks at its new card.
     p.press("space").hear(button("Spieler Nummer")).said(
@@ -78,20 +87,9 @@ def play(p):
     # A second hand (the same deal: the clock stands still). The seat number
     # was left at seat 2, which looks first; nobody marks a card.
     p.press("space").hear(button("Spieler Nummer")).said("Neue Karten gegeben, verdeckt. Als Nächstes Spieler 2.")
-    p.press("space").said("Spieler 2: 3, 3, 5, 7, 10.")
-    # The same news again is said again.
-    p.press("space").said("Spieler 2: 3, 3, 5, 7, 10.")
-    looks = [(2, "3, 3, 5, 7, 10"), (3, "2, 2, 4, 7, 7"), (4, "4, 6, 6, 8, 10"), (1, "1, 6, 7, 8, 9")]
-    for index, (seat, cards) in enumerate(looks):
-        if index > 0:
-            p.press("space").said("Spieler %d: %s." % (seat, cards))
-        p.press("Tab", 2).hear(button("OK"))
-        if seat == 1:
-            p.press("space").hear(button("Alle Tauschen")).said(
-                "Spieler 1 tauscht keine Karte. Verdeckt. Alle haben angesehen. Als Nächstes Alle Tauschen.")
-        else:
-            p.press("space").hear(button("Spieler Nummer")).said(
-                "Spieler %d tauscht keine Karte. Verdeckt. Als Nächstes Spieler %d." % (seat, seat % 4 + 1))
+    p.press("space").said("Spieler 2: %s." % CARDS[2])
+    # The same news again is said again: "Spieler Nummer" pressed once more.
+    look_in_turn(p, [2, 3, 4, 1])
     # No card marked: the exchange leads straight to the betting, opened by seat 2.
     p.press("space").hear(button("alle fertig")).said("Keine Karte getauscht. Als Nächstes alle fertig.")
     p.press("space").hear(button("Setzen")).said("Jeder setzt 1. Spieler 2 ist dran, Betrag 1, Pott 4.")
