@@ -6,11 +6,13 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QDropEvent>
 #include <QFont>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 
@@ -51,6 +53,20 @@ void TypeInto(const QWidget& form, const QString& name, const QString& text)
 }
 
 QString Text(const QWidget& form, const QString& name) { return Find<QLineEdit>(form, name).text(); }
+
+Dropped Drop(QWidget& field, const QString& text)
+{
+    QMimeData data;
+    data.setText(text);
+    const QPoint at(field.width() - 2, 5);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&field, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&field, &move);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&field, &drop);
+    return {move.isAccepted(), drop.isAccepted(), drop.dropAction()};
+}
 
 Texts AllTexts(const QWidget& form)
 {

@@ -48,6 +48,16 @@ void TypeInto(const QWidget& form, const QString& name, const QString& text);
 // The text of the named edit field.
 QString Text(const QWidget& form, const QString& name);
 
+// A text dragged from another program onto the field near its right end,
+// as the toolkit delivers it: enter, move, drop. Whether the field took the
+// move and the drop, and what it told the source at the drop.
+struct Dropped {
+    bool moveTaken;
+    bool dropTaken;
+    Qt::DropAction told;
+};
+Dropped Drop(QWidget& field, const QString& text);
+
 // The text of every edit field of a form, by object name.
 using Texts = QMap<QString, QString>;
 Texts AllTexts(const QWidget& form);

@@ -11,7 +11,6 @@
 
 #include <QAccessible>
 #include <QClipboard>
-#include <QMimeData>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -573,20 +572,12 @@ void FormTest::fieldsKeepTheLimit()
     } else if (way == QLatin1String("Shift+Insert")) {
         QTest::keyClick(&field, Qt::Key_Insert, Qt::ShiftModifier);
     } else if (way == QLatin1String("drop")) {
-        QMimeData data;
-        data.setText(incoming);
-        const QPoint at(field.width() - 2, 5);
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&field, &enter);
-        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&field, &move);
-        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&field, &drop);
+        const formtest::Dropped dropped = formtest::Drop(field, incoming);
         // Refused at the move already: the source is told so at once.
-        QCOMPARE(move.isAccepted(), taken);
-        QCOMPARE(drop.isAccepted(), taken);
+        QCOMPARE(dropped.moveTaken, taken);
+        QCOMPARE(dropped.dropTaken, taken);
         if (!taken)
-            QCOMPARE(drop.dropAction(), Qt::IgnoreAction);
+            QCOMPARE(dropped.told, Qt::IgnoreAction);
     } else if (way == QLatin1String("accessible set")) {
         node->editableTextInterface()->replaceText(0, node->textInterface()->characterCount(), incoming);
         expected = incoming;

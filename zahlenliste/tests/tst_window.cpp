@@ -10,7 +10,6 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
-#include <QMimeData>
 #include <QLineEdit>
 #include <QTest>
 
@@ -337,15 +336,7 @@ void WindowTest::longPastesAreHeldWholeOrRefusedWhole()
     } else if (way == QLatin1String("drop")) {
         // As the toolkit delivers a drag from another program: enter, move, drop.
         form.show();
-        QMimeData data;
-        data.setText(text);
-        const QPoint at(field.width() - 2, 5);
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&field, &enter);
-        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&field, &move);
-        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&field, &drop);
+        formtest::Drop(field, text);
     } else {
         QGuiApplication::clipboard()->setText(text);
         if (way == QLatin1String("Ctrl+V")) {
