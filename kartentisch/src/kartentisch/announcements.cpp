@@ -111,6 +111,10 @@ std::string SpielerNummer(const Zustand& vorher, const Zustand& nachher)
     return text;
 }
 
+// When no seat is left to look: before the exchange, and after it.
+constexpr const char* kAlleAngesehen = "Alle haben angesehen. Als Nächstes Alle Tauschen.";
+constexpr const char* kTauschBeendet = "Tausch beendet. Als Nächstes alle fertig.";
+
 // The next step, as the focus takes it after "OK": the seat-number field
 // names the seat the click moved it to.
 std::string Naechstes(const Zustand& t)
@@ -121,11 +125,11 @@ std::string Naechstes(const Zustand& t)
     case Weiter::NummerEingeben:
         return "Noch ansehen: " + Sitzliste(NochAnzusehen(t)) + ".";
     case Weiter::AlleTauschen:
-        return "Alle haben angesehen. Als Nächstes Alle Tauschen.";
+        return kAlleAngesehen;
     case Weiter::AlleFertig:
         break;
     }
-    return "Tausch beendet. Als Nächstes alle fertig.";
+    return kTauschBeendet;
 }
 
 std::string Ok(const Zustand& vorher, const Zustand& nachher)
@@ -208,14 +212,16 @@ std::string Stand(const Zustand& t)
         text = "Zwischen zwei Runden. Als Nächstes Neue Karten.";
         break;
     case Phase::Ansehen:
-        text = NochAnzusehen(t).anzahl > 0 ? "Karten ansehen. Noch ansehen: " + Sitzliste(NochAnzusehen(t)) + "."
-                                           : "Alle haben angesehen. Als Nächstes Alle Tauschen.";
+    case Phase::Getauscht: {
+        const Sitze offen = NochAnzusehen(t);
+        if (offen.anzahl == 0)
+            text = t.Phase == Phase::Ansehen ? kAlleAngesehen : kTauschBeendet;
+        else if (t.Phase == Phase::Ansehen)
+            text = "Karten ansehen. Noch ansehen: " + Sitzliste(offen) + ".";
+        else
+            text = "Getauscht. Neue Karten ansehen können: " + Sitzliste(offen) + ". Dann alle fertig.";
         break;
-    case Phase::Getauscht:
-        text = NochAnzusehen(t).anzahl > 0
-                   ? "Getauscht. Neue Karten ansehen können: " + Sitzliste(NochAnzusehen(t)) + ". Dann alle fertig."
-                   : "Tausch beendet. Als Nächstes alle fertig.";
-        break;
+    }
     case Phase::Setzen: {
         Sitze imSpiel;
         for (int sitz = 1; sitz <= kSpieler; ++sitz)
