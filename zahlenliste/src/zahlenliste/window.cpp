@@ -13,18 +13,15 @@
 
 namespace zahlenliste {
 
-TForm1::TForm1(QWidget* parent) : View(nullptr, common::SystemTimeOfDay, parent) { Baue(); }
+TForm1::TForm1(QWidget* parent) : TForm1(nullptr, common::SystemTimeOfDay, parent) {}
 
-TForm1::TForm1(Zustand& zustand, common::TimeOfDayClock uhr, QWidget* parent) : View(&zustand, std::move(uhr), parent)
+TForm1::TForm1(Zustand& zustand, common::TimeOfDayClock uhr, QWidget* parent) : TForm1(&zustand, std::move(uhr), parent)
 {
-    Baue();
 }
 
-TForm1::~TForm1() = default;
-
-void TForm1::Baue()
+TForm1::TForm1(Zustand* zustand, common::TimeOfDayClock uhr, QWidget* parent)
+    : View(zustand, std::move(uhr), parent), ui(std::make_unique<Ui::TForm1>())
 {
-    ui = std::make_unique<Ui::TForm1>();
     ui->setupUi(this);
     using Klick = void (TForm1::*)(QObject*);
     const std::pair<QPushButton*, Klick> klicks[] = {
@@ -41,6 +38,8 @@ void TForm1::Baue()
     common::StartWindow(*this);
     ui->Edit1->setFocus();
 }
+
+TForm1::~TForm1() = default;
 
 void TForm1::ShowState()
 {

@@ -37,7 +37,7 @@ public:
     ~TForm1() override;
 
 private:
-    void Baue();
+    TForm1(Zustand* zustand, common::TimeOfDayClock uhr, QWidget* parent);
 
     void Button1Click(QObject* Sender); // "random"
     void Button2Click(QObject* Sender); // "OK"
