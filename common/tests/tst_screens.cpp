@@ -17,6 +17,29 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
+namespace {
+
+// Shows the error box with `text` and hands it, once shown, to `inspect`;
+// a box left open closes itself after a second. False where none showed.
+bool InspectErrorBox(const QString& text, const std::function<void(QDialog&)>& inspect)
+{
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        QTimer::singleShot(1000, box, &QWidget::close); // never left open
+        seen = true;
+        inspect(*box);
+    });
+    common::ShowErrorBox(QStringLiteral("Titel"), text);
+    return seen;
+}
+
+} // namespace
+
 class ScreensTest : public QObject {
     Q_OBJECT
 
@@ -157,14 +180,9 @@ void ScreensTest::scrollingBoxFitsItsText()
     QFETCH(QString, text);
     QFETCH(bool, scrolls);
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-    bool seen = false;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        QTimer::singleShot(1000, box, &QWidget::close); // never left open
-        auto* field = box->findChild<QPlainTextEdit*>();
+    QVERIFY(InspectErrorBox(text, [&](QDialog& box) {
+        auto* field = box.findChild<QPlainTextEdit*>();
         QVERIFY(field);
-        seen = true;
         QAccessibleInterface* node = QAccessible::queryAccessibleInterface(field);
         QVERIFY(node && node->textInterface());
         const QString heard = node->textInterface()->text(0, node->textInterface()->characterCount());
@@ -174,10 +192,10 @@ void ScreensTest::scrollingBoxFitsItsText()
         QCOMPARE(field->document()->blockCount(), 1);
         const QScrollBar* bar = field->verticalScrollBar();
         const QString size = QStringLiteral("a %1x%2 text in a %3x%4 box").arg(field->width()).arg(field->height())
-                                 .arg(box->width()).arg(box->height());
+                                 .arg(box.width()).arg(box.height());
         if (scrolls) {
             // As high as the screen lets it.
-            QVERIFY2(bar->maximum() > 0 && box->frameGeometry().height() >= available.height() - 80, qPrintable(size));
+            QVERIFY2(bar->maximum() > 0 && box.frameGeometry().height() >= available.height() - 80, qPrintable(size));
         } else {
             // Every line in view, and no room left below the last.
             QVERIFY2(bar->maximum() == 0, qPrintable(size));
@@ -187,11 +205,9 @@ void ScreensTest::scrollingBoxFitsItsText()
             QVERIFY2(field->height() < needed + line,
                      qPrintable(size + QStringLiteral(", %1 lines").arg(lines)));
         }
-        QVERIFY(available.contains(box->frameGeometry()));
-        box->accept();
-    });
-    common::ShowErrorBox(QStringLiteral("Titel"), text);
-    QVERIFY(seen);
+        QVERIFY(available.contains(box.frameGeometry()));
+        box.accept();
+    }));
 }
 
 // On 1280x1024 (cmake/screens/1280x1024.json): a message that fits is the
@@ -203,24 +219,19 @@ void ScreensTest::errorBoxStaysOnTheScreen()
     QFETCH(QString, text);
     QFETCH(bool, label);
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-    bool seen = false;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        QTimer::singleShot(1000, box, &QWidget::close); // never left open
-        seen = true;
-        QCOMPARE(box->windowTitle(), QStringLiteral("Titel"));
-        const QList<QAbstractButton*> buttons = box->findChildren<QAbstractButton*>();
+    QVERIFY(InspectErrorBox(text, [&](QDialog& box) {
+        QCOMPARE(box.windowTitle(), QStringLiteral("Titel"));
+        const QList<QAbstractButton*> buttons = box.findChildren<QAbstractButton*>();
         QCOMPARE(buttons.size(), 1);
         QCOMPARE(buttons[0]->text(), QStringLiteral("OK"));
-        auto* messageBox = qobject_cast<QMessageBox*>(box);
+        auto* messageBox = qobject_cast<QMessageBox*>(&box);
         QCOMPARE(messageBox != nullptr, label);
         if (label) {
             QCOMPARE(messageBox->text(), text);
             QCOMPARE(messageBox->textFormat(), Qt::PlainText);
             QCOMPARE(messageBox->icon(), QMessageBox::Critical);
         } else {
-            auto* field = box->findChild<QPlainTextEdit*>();
+            auto* field = box.findChild<QPlainTextEdit*>();
             QVERIFY(field);
             QVERIFY(field->isReadOnly());
             QVERIFY(field->textInteractionFlags() & Qt::TextSelectableByMouse);
@@ -229,15 +240,13 @@ void ScreensTest::errorBoxStaysOnTheScreen()
             field->copy();
             QVERIFY(QGuiApplication::clipboard()->text() == text);
         }
-        QVERIFY2(available.contains(box->frameGeometry()), qPrintable(QStringLiteral("%1x%2 at %3,%4")
-                     .arg(box->frameGeometry().width()).arg(box->frameGeometry().height())
-                     .arg(box->frameGeometry().x()).arg(box->frameGeometry().y())));
+        QVERIFY2(available.contains(box.frameGeometry()), qPrintable(QStringLiteral("%1x%2 at %3,%4")
+                     .arg(box.frameGeometry().width()).arg(box.frameGeometry().height())
+                     .arg(box.frameGeometry().x()).arg(box.frameGeometry().y())));
         const QRect ok(buttons[0]->mapToGlobal(QPoint(0, 0)), buttons[0]->size());
         QVERIFY(available.contains(ok));
         QTest::mouseClick(buttons[0], Qt::LeftButton);
-    });
-    common::ShowErrorBox(QStringLiteral("Titel"), text);
-    QVERIFY(seen);
+    }));
     QVERIFY(!QApplication::activeModalWidget());
 }
 
