@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
 namespace kartentisch::play {
@@ -74,7 +75,7 @@ int Anzahl(const Zustand& t, std::int32_t besitzer)
 struct Klick {
     int knopf;
     const char* name;
-    Zug zug; // what is said after it; "Pause" says nothing
+    std::optional<Zug> zug; // what is said after it; "Pause" says nothing
 };
 constexpr std::array<Klick, 10> kKlicks{{{12, "Clear Kapital", Zug::ClearKapital},
                                          {3, "Neue Karten", Zug::NeueKarten},
@@ -85,7 +86,7 @@ constexpr std::array<Klick, 10> kKlicks{{{12, "Clear Kapital", Zug::ClearKapital
                                          {7, "Setzen", Zug::Setzen},
                                          {8, "Sehen", Zug::Sehen},
                                          {9, "Passen", Zug::Passen},
-                                         {14, "Pause", Zug::ClearKapital}}};
+                                         {14, "Pause", std::nullopt}}};
 
 std::string Zahl(std::int32_t wert) { return common::IntegerToText(wert); }
 
@@ -94,7 +95,7 @@ std::string Zahl(std::int32_t wert) { return common::IntegerToText(wert); }
 // the hand, the points, the payout and the high score.
 void PruefeAnsage(const Klick& klick, const Zustand& vorher, const Zustand& t, std::size_t klicks)
 {
-    const std::string text = AnsageNach(klick.zug, vorher, t);
+    const std::string text = AnsageNach(*klick.zug, vorher, t);
     const auto sagt = [&](const std::string& teil, const char* was) {
         Check(text.find(teil) != std::string::npos, klicks, klick.name, was);
     };
@@ -280,7 +281,7 @@ std::size_t Run(const std::uint8_t* data, std::size_t size)
                    !t.ImSpiel[0] && t.Gezeigt[0] == 0,
                "an element 0 was used");
 
-        if (an && klick.knopf != 14)
+        if (an && klick.zug)
             PruefeAnsage(klick, vorher, t, klicks);
     }
     return klicks;
