@@ -108,9 +108,12 @@ void CheckBackgrounds(QWidget& form)
 // whole in the scrolled view then.
 void CheckFocusInView(QWidget& form, const QScrollArea& area)
 {
-    form.activateWindow();
-    for (int i = 0; i < 100 && !form.isActiveWindow(); ++i)
+    // Asked again until it holds: a request made before the window can
+    // take the focus is lost.
+    for (int i = 0; i < 100 && !form.isActiveWindow(); ++i) {
+        form.activateWindow();
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    }
     const QString size = QStringLiteral("%1x%2").arg(form.width()).arg(form.height());
     QStringList hidden;
     const auto seen = [&](const char* how) {
