@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QGuiApplication>
+#include <QWindow>
 
 namespace common {
 
@@ -44,7 +46,6 @@ Announcer::Announcer(QWidget& form) : QWidget(&form)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 0, 0);
     timer_.setSingleShot(true);
-    timer_.setInterval(kDelay);
     QObject::connect(&timer_, &QTimer::timeout, this, [this] { Show(); });
 }
 
@@ -72,13 +73,34 @@ void Announcer::EndMessage()
         // The same again: it replaces the one waiting, and a repeat waits
         // until it stops coming.
         if (repeat_)
-            timer_.start();
+            timer_.start(kQuiet);
         return;
     }
     repeat_ = waiting_.isEmpty() && message == said_ && shown_.isValid() && shown_.elapsed() < kSpoken;
     waiting_ << message;
-    if (repeat_ || !timer_.isActive())
-        timer_.start();
+    if (repeat_)
+        timer_.start(kQuiet);
+    else if (!timer_.isActive())
+        Show();
+}
+
+void Announcer::SayOnceFocusMoves(const QString& text)
+{
+    EndMessage();
+    if (text.isEmpty())
+        return;
+    waiting_ << text;
+    repeat_ = false;
+    if (waiting_.size() > 1)
+        return;
+    timer_.start(kGap);
+    QObject::connect(
+        qApp, &QGuiApplication::focusWindowChanged, this,
+        [this] {
+            if (timer_.isActive())
+                timer_.start(0);
+        },
+        Qt::SingleShotConnection);
 }
 
 void Announce(const QWidget& form, const QString& text)
@@ -96,6 +118,12 @@ void AnnounceMessage(const QWidget& form, const QString& text)
     }
 }
 
+void AnnounceOnceFocusMoves(const QWidget& form, const QString& text)
+{
+    if (Announcer* announcer = Announcer::Of(form))
+        announcer->SayOnceFocusMoves(text);
+}
+
 void Announcer::Show()
 {
     said_ = waiting_.takeFirst();
@@ -107,7 +135,7 @@ void Announcer::Show()
     shown_.start();
     repeat_ = false;
     if (!waiting_.isEmpty())
-        timer_.start();
+        timer_.start(kGap);
 }
 
 } // namespace common

@@ -42,20 +42,55 @@ QPointer<QWidget>& NamedNext()
     return next;
 }
 
+// The running handler's FocusFollowsPlay, innermost first.
+FocusFollowsPlay*& Running()
+{
+    static FocusFollowsPlay* running = nullptr;
+    return running;
+}
+
 } // namespace
 
 void FocusNext(QWidget& control) { NamedNext() = &control; }
 
+void PlaceFocusNow()
+{
+    if (FocusFollowsPlay* running = Running())
+        running->Place();
+}
+
+bool FocusPlacedAfterClick(const QWidget& window)
+{
+    const FocusFollowsPlay* running = Running();
+    return running && running->Holds(window);
+}
+
 FocusFollowsPlay::FocusFollowsPlay(QAbstractButton& clicked)
     : clicked_(clicked),
       hadFocus_(clicked.window()->focusWidget() == &clicked),
-      enabledBefore_(hadFocus_ ? EnabledButtons(*clicked.window()) : QList<QAbstractButton*>())
+      enabledBefore_(hadFocus_ ? EnabledButtons(*clicked.window()) : QList<QAbstractButton*>()),
+      outer_(Running())
 {
     NamedNext() = nullptr;
+    Running() = this;
+}
+
+bool FocusFollowsPlay::Holds(const QWidget& window) const
+{
+    return hadFocus_ && !placed_ && clicked_.window() == &window;
 }
 
 FocusFollowsPlay::~FocusFollowsPlay()
 {
+    Place();
+    Running() = outer_;
+}
+
+void FocusFollowsPlay::Place()
+{
+    if (placed_)
+        return;
+    placed_ = true;
     const QPointer<QWidget> named = NamedNext();
     NamedNext() = nullptr;
     if (!hadFocus_)

@@ -14,4 +14,16 @@ QString Shown(std::int32_t value) { return QString::fromStdString(IntegerToText(
 
 QString Shown(const std::string& text) { return QString::fromStdString(text); }
 
+void Write(QLineEdit& field, const QString& text)
+{
+    if (field.text() != text)
+        field.setText(text);
+}
+
+void Describe(QWidget& control, const QString& description)
+{
+    if (control.accessibleDescription() != description)
+        control.setAccessibleDescription(description);
+}
+
 } // namespace common

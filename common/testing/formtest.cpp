@@ -54,6 +54,35 @@ void TypeInto(const QWidget& form, const QString& name, const QString& text)
 
 QString Text(const QWidget& form, const QString& name) { return Find<QLineEdit>(form, name).text(); }
 
+namespace {
+
+class ShowWatcher : public QObject {
+public:
+    ShowWatcher(QWidget& widget, std::function<void()> shown) : widget_(widget), shown_(std::move(shown))
+    {
+        widget.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (object == &widget_ && event->type() == QEvent::Show)
+            shown_();
+        return false;
+    }
+
+private:
+    QWidget& widget_;
+    std::function<void()> shown_;
+};
+
+} // namespace
+
+std::unique_ptr<QObject> OnShow(QWidget& widget, std::function<void()> shown)
+{
+    return std::make_unique<ShowWatcher>(widget, std::move(shown));
+}
+
 Dropped Drop(QWidget& field, const QString& text)
 {
     QMimeData data;

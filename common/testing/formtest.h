@@ -14,6 +14,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+#include <memory>
 #include <stdexcept>
 
 class QLineEdit;
@@ -47,6 +49,10 @@ void TypeInto(const QWidget& form, const QString& name, const QString& text);
 
 // The text of the named edit field.
 QString Text(const QWidget& form, const QString& name);
+
+// Calls `shown` each time `widget` is shown, for as long as the returned
+// watcher lives.
+std::unique_ptr<QObject> OnShow(QWidget& widget, std::function<void()> shown);
 
 // A text dragged from another program onto the field near its right end,
 // as the toolkit delivers it: enter, move, drop. Whether the field took the

@@ -101,14 +101,32 @@ class Player:
             time.sleep(0.05)
         return self
 
+    def idle(self, quiet=0.15, timeout=None):
+        """Waits until Orca's log has not grown for `quiet` seconds: Orca has
+        taken every event sent so far."""
+        deadline = time.monotonic() + (timeout or self.timeout)
+        size, since = os.path.getsize(self.log_path), time.monotonic()
+        while time.monotonic() - since < quiet:
+            if time.monotonic() > deadline:
+                raise Failure("Orca did not fall idle")
+            time.sleep(0.02)
+            now = os.path.getsize(self.log_path)
+            if now != size:
+                size, since = now, time.monotonic()
+        return self
+
     def press(self, key, times=1):
-        """Presses a key (xdotool's name for it) `times` times."""
+        """Presses a key (xdotool's name for it) `times` times; with
+        KT_ORCA_IDLE_KEYS set, each once Orca is idle (idle()), as a player
+        who listens to the end."""
         self._poll()
         self.heard = []
         label = key if times == 1 else "%s x%d" % (key, times)
         self.transcript.append([label, []])
         print("  [%s]" % label, flush=True)
         for _ in range(times):
+            if os.environ.get("KT_ORCA_IDLE_KEYS"):
+                self.idle()
             subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True)
             time.sleep(0.05)
         return self
@@ -176,8 +194,10 @@ def not_a_number(p, program, text, field):
     `field`: the error box is heard with its message and OK, the field it
     came from is said beside it, and Return closes the box."""
     message = "'%s' ist kein gültiger Integerwert." % text
-    p.press("space").hear("^Alarm " + program, "^" + re.escape(message) + "$", button("OK")).said(
-        "%s: %s" % (field, message))
+    # The field is said once the box has come: a window coming cuts short
+    # what is being said.
+    p.press("space").hear("^Alarm " + program, "^" + re.escape(message) + "$", button("OK"),
+                          "^" + re.escape("%s%s: %s" % (NOTIFICATION, field, message)) + "$")
     return p.press("Return")
 
 

@@ -7,6 +7,7 @@
 #include "common/start.h"
 #include "common/placement.h"
 #include "common/runtime.h"
+#include "common/texts.h"
 #include "formtest.h"
 
 #include <QAccessible>
@@ -100,8 +101,9 @@ private slots:
     void shrunkWindowScrolls();
     void errorBoxIsHeard();
     void startedFormIsAWindow();
-    void newsIsShownAMomentAfterTheHandler();
+    void newsIsShownOnceTheHandlerHasReturned();
     void eachClicksNewsOnItsOwnAndOnce();
+    void writesOnlyWhatDiffers();
     void enterPressesTheFocusedButton_data();
     void enterPressesTheFocusedButton();
     void startPlacesTheFrameAndKeepsTheLayoutsSize();
@@ -312,11 +314,10 @@ void FormTest::startedFormIsAWindow()
     QCOMPARE(QAccessible::queryAccessibleInterface(&other)->role(), QAccessible::Client);
 }
 
-// A screen reader drops a notification shown while the handler's many
-// other events are queued: the news is shown a moment after the handler
-// has returned, once for the click, with all it said. (Shown under the
-// real screen reader, it is heard: the screen-reader tests.)
-void FormTest::newsIsShownAMomentAfterTheHandler()
+// The news is shown once the handler has returned, after the events its
+// writes sent, once for the click, with all it said. (Shown under the real
+// screen reader, it is heard: the screen-reader tests.)
+void FormTest::newsIsShownOnceTheHandlerHasReturned()
 {
     NewsForm form;
     common::Announcer* announcer = common::Announcer::Of(form);
@@ -329,15 +330,12 @@ void FormTest::newsIsShownAMomentAfterTheHandler()
 
     for (int click = 1; click <= 2; ++click) {
         QTest::mouseClick(form.button, Qt::LeftButton);
-        QElapsedTimer clock;
-        clock.start();
         QCOMPARE(announcer->Times(), click - 1);
         QTRY_COMPARE(announcer->Times(), click);
-        QVERIFY2(clock.elapsed() >= common::Announcer::kDelay - 20, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(announcer->isVisible());
         QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name),
                  QStringLiteral("Pott %1. Spieler 2 ist dran.").arg(click));
-        QTest::qWait(2 * common::Announcer::kDelay);
+        QTest::qWait(2 * common::Announcer::kQuiet);
         QCOMPARE(announcer->Times(), click);
     }
 }
@@ -349,14 +347,10 @@ void FormTest::eachClicksNewsOnItsOwnAndOnce()
 {
     NewsForm form;
     common::Announcer& announcer = *common::Announcer::Of(form);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
     QStringList shown;
-    const auto watch = [&] {
-        if (announcer.Times() > shown.size())
-            shown << announcer.Said();
-    };
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &form, watch);
-    poll.start(5);
+    const auto watcher = formtest::OnShow(announcer, [&] { shown << announcer.Said(); });
 
     // Two clicks of two messages before either is shown.
     common::AnnounceMessage(form, QStringLiteral("Spieler 1 setzt 1."));
@@ -370,8 +364,23 @@ void FormTest::eachClicksNewsOnItsOwnAndOnce()
         QTest::qWait(20);
     }
     QTRY_VERIFY(!announcer.Pending());
-    QTest::qWait(2 * common::Announcer::kDelay);
+    QTest::qWait(2 * common::Announcer::kQuiet);
     QCOMPARE(shown.mid(2), (QStringList{"Spieler 1: 1, 6, 7, 8, 9.", "Spieler 1: 1, 6, 7, 8, 9."}));
+}
+
+// A field written with what it shows already is left as it is: the
+// toolkit would tell the screen reader of a new text, and the caret would
+// leave where the player put it.
+void FormTest::writesOnlyWhatDiffers()
+{
+    QWidget form;
+    auto* field = new QLineEdit(QStringLiteral("998"), &form);
+    field->setCursorPosition(1);
+    common::Write(*field, QStringLiteral("998"));
+    QCOMPARE(field->cursorPosition(), 1);
+    common::Write(*field, QStringLiteral("999"));
+    QCOMPARE(field->text(), QStringLiteral("999"));
+    QCOMPARE(field->cursorPosition(), 3);
 }
 
 void FormTest::enterPressesTheFocusedButton_data()

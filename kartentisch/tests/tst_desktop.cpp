@@ -9,6 +9,7 @@
 
 #include "common/runtime.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTest>
@@ -48,6 +49,8 @@ private slots:
     void wholeHandByKeyboard();
     void focusGoesToTheNextStep_data();
     void focusGoesToTheNextStep();
+    void focusMovesOnceBeforeTheNews_data();
+    void focusMovesOnceBeforeTheNews();
 };
 
 void DesktopKartentischTest::AccessibleRows() const
@@ -343,3 +346,51 @@ void DesktopKartentischTest::TextRows() const
 
 KT_TEST_MAIN(DesktopKartentischTest)
 #include "tst_desktop.moc"
+
+void DesktopKartentischTest::focusMovesOnceBeforeTheNews_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("pressed");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("Clear Kapital") << QStringList{} << "Button12" << "Button3";
+    QTest::newRow("Neue Karten") << QStringList{"Button12"} << "Button3" << "Button2";
+    QTest::newRow("alle fertig") << QStringList{"Button12", "Button3", "Button4", "Button4", "Button4", "Button4",
+                                                "Button10"}
+                                 << "Button11" << "Button7";
+}
+
+// A click that disables its focused button moves the focus once, straight
+// to where play goes on, before its news is shown: a screen reader cuts
+// short what it says when the focus moves, and would name a control in
+// between.
+void DesktopKartentischTest::focusMovesOnceBeforeTheNews()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, pressed);
+    QFETCH(QString, next);
+    Zustand tisch;
+    TForm1 form(tisch);
+    QVERIFY(desktoptest::Activate(form));
+    for (const QString& button : before)
+        formtest::Click(form, qPrintable(button));
+    common::Announcer& announcer = *common::Announcer::Of(form);
+    QTRY_VERIFY(!announcer.Pending());
+    QVERIFY(desktoptest::TabTo(pressed));
+
+    QStringList focused;
+    const QMetaObject::Connection watch =
+        connect(qApp, &QApplication::focusChanged, this, [&focused](QWidget*, QWidget* now) {
+            if (now)
+                focused << now->objectName();
+        });
+    QString focusAtNews;
+    const auto watcher = formtest::OnShow(announcer, [&] {
+        const QWidget* focus = QApplication::focusWidget();
+        focusAtNews = focus ? focus->objectName() : QStringLiteral("(none)");
+    });
+    desktoptest::PressSpace();
+    QTRY_VERIFY(!focusAtNews.isEmpty());
+    disconnect(watch);
+    QCOMPARE(focused, QStringList{next});
+    QCOMPARE(focusAtNews, next);
+}

@@ -30,15 +30,32 @@ public:
     FocusFollowsPlay(const FocusFollowsPlay&) = delete;
     FocusFollowsPlay& operator=(const FocusFollowsPlay&) = delete;
 
+    // Places the focus as above, once: the handler's last word on it.
+    void Place();
+    // Whether the focus of `window` is still to be placed.
+    bool Holds(const QWidget& window) const;
+
 private:
     QAbstractButton& clicked_;
     bool hadFocus_;
     QList<QAbstractButton*> enabledBefore_;
+    bool placed_ = false;
+    FocusFollowsPlay* outer_;
 };
 
 // Names, from a click's handler, the control the next player needs (see
 // FocusFollowsPlay); a disabled one is passed over.
 void FocusNext(QWidget& control);
+
+// Places the focus of the click whose handler runs now (FocusFollowsPlay)
+// at once, rather than once the handler has returned; for a handler that
+// has enabled and named what it will, and goes on to write other controls.
+void PlaceFocusNow();
+
+// Whether a handler runs now in `window` whose focus FocusFollowsPlay is
+// still to place: a focused control the handler disables then gives the
+// focus to none in between, so a screen reader is told of one move only.
+bool FocusPlacedAfterClick(const QWidget& window);
 
 // Binds a button's click to a handler taking the sender. The handler runs
 // only where the button is enabled when the click arrives: a click delivered

@@ -1,6 +1,6 @@
 // The texts of the edit fields, converted in one place for every program:
 // what the user typed read as a number, what the program shows written as
-// text.
+// text; and the writing of a control's text and description.
 #pragma once
 
 #include <QString>
@@ -9,6 +9,7 @@
 #include <string>
 
 class QLineEdit;
+class QWidget;
 
 namespace common {
 
@@ -23,5 +24,13 @@ QString Shown(std::int32_t value);
 
 // A text of the rules (UTF-8) as a field shows it.
 QString Shown(const std::string& text);
+
+// Writes the field's text, and the control's description, where they
+// differ from what it has. The toolkit writes even the same text anew: it
+// tells the screen reader of a change (of the whole text, and of the
+// caret, which goes to the end), and after a click that writes many
+// controls the screen reader, flooded, drops the news said after it.
+void Write(QLineEdit& field, const QString& text);
+void Describe(QWidget& control, const QString& description);
 
 } // namespace common

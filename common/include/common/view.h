@@ -1,10 +1,12 @@
 // A program's window as a view of its rules' state, with one step per
-// click: the state copied, the click's rule run on it, every control
-// written from it, what the click changed said, then the focus moved on.
+// click: the state copied, the click's rule run on it, the enabled flags
+// written from it, the focus moved on, what the click changed said, then
+// every other control written.
 // One key, anywhere in the window, says the state as it stands.
 #pragma once
 
 #include "common/announce.h"
+#include "common/binding.h"
 #include "common/clock.h"
 #include "common/runtime.h"
 
@@ -56,8 +58,9 @@ protected:
     std::uint32_t TimeOfDay() const { return clock_(); }
 
     // One click. A text that does not convert ends the step there: the
-    // state keeps what the rule had changed, nothing is shown, the field it
-    // came from is said with the message, and the error goes on to the box.
+    // state keeps what the rule had changed, nothing is shown, the error
+    // goes on to the box, and the field it came from is said with the
+    // message once the box has come.
     // `words`, where given, says what the click changed in place of
     // AnsageNach (a click only one build has).
     template <class Rule>
@@ -67,13 +70,18 @@ protected:
         try {
             std::forward<Rule>(rule)(state_);
         } catch (const ConversionError& error) {
-            AnnounceMessage(*this, QString::fromStdString(FehlerNach(move, state_, error)));
+            AnnounceOnceFocusMoves(*this, QString::fromStdString(FehlerNach(move, state_, error)));
             throw;
         }
-        ShowState();
         const std::string said = words ? words(before, state_) : Said(move, before, state_);
-        AnnounceMessage(*this, QString::fromStdString(said));
+        // The focus moves and the news is shown before the other controls
+        // are written: a screen reader takes the events in order, and the
+        // writes need not delay what the player hears.
+        ShowEnabled();
         AfterStep(move);
+        PlaceFocusNow();
+        AnnounceMessage(*this, QString::fromStdString(said));
+        ShowState();
     }
 
     // What is said after a click; a window adds what only it knows.
@@ -82,12 +90,22 @@ protected:
         return AnsageNach(move, before, after);
     }
 
+    // A focused control a click disables passes the focus to none: the
+    // click places it once its handler has returned (FocusPlacedAfterClick).
+    bool focusNextPrevChild(bool next) override
+    {
+        return !FocusPlacedAfterClick(*window()) && QWidget::focusNextPrevChild(next);
+    }
+
 private:
-    // Writes every control from the state: what the last click wrote, and
-    // the enabled flags and descriptions that follow from the state.
+    // Writes the enabled flags that follow from the state, which the focus
+    // follows; by default none change.
+    virtual void ShowEnabled() {}
+    // Writes every other control from the state: what the last click wrote,
+    // and the descriptions that follow from the state.
     virtual void ShowState() = 0;
-    // Where the focus goes after a click (FocusNext); by default where
-    // FocusFollowsPlay takes it.
+    // Where the focus goes after a click (FocusNext), from the state and the
+    // enabled flags; by default where FocusFollowsPlay takes it.
     virtual void AfterStep(Move) {}
 
     std::unique_ptr<State> own_;

@@ -55,17 +55,17 @@ void TForm1::ShowState()
 {
     const Zustand& z = state();
     for (int position = 1; position <= z.Geschrieben.Karten; ++position)
-        Kartenfeld(position)->setText(common::Shown(z.Gezeigt[position]));
+        common::Write(*Kartenfeld(position), common::Shown(z.Gezeigt[position]));
     if (z.Geschrieben.Sieger) {
         // Each winner's number followed by three blanks: "1   4   ".
         QString liste;
         for (int spieler = 1; spieler <= kSpieler; ++spieler)
             if (z.Sieger[spieler])
                 liste += common::Shown(spieler) + QStringLiteral("   ");
-        ui->Edit7->setText(liste);
+        common::Write(*ui->Edit7, liste);
     }
     if (z.Geschrieben.Wertung)
-        ui->Edit8->setText(common::Shown(z.Wertung));
+        common::Write(*ui->Edit8, common::Shown(z.Wertung));
 }
 
 // A text that does not convert throws before anything is stored.

@@ -12,7 +12,7 @@ namespace {
 // What the screen reader says besides a control's name and text.
 void Beschreibe(QWidget* control, bool zutreffend, const QString& beschreibung)
 {
-    control->setAccessibleDescription(zutreffend ? beschreibung : QString());
+    common::Describe(*control, zutreffend ? beschreibung : QString());
 }
 
 } // namespace
@@ -43,6 +43,7 @@ TForm1::TForm1(Zustand* zustand, common::TimeOfDayClock uhr, QWidget* parent)
     common::BindClick(ui->Button13, this, &TForm1::Button13Click);
     common::BindClick(ui->Button14, this, &TForm1::Button14Click);
 
+    ShowEnabled();
     ShowState();
     common::StartWindow(*this);
     ui->Edit1->setFocus();
@@ -50,7 +51,7 @@ TForm1::TForm1(Zustand* zustand, common::TimeOfDayClock uhr, QWidget* parent)
 
 TForm1::~TForm1() = default;
 
-void TForm1::ShowState()
+void TForm1::ShowEnabled()
 {
     const Zustand& t = state();
     // The buttons each phase enables; every other button is off.
@@ -72,7 +73,11 @@ void TForm1::ShowState()
     for (QPushButton* knopf : {ui->Button1, ui->Button2, ui->Button3, ui->Button4, ui->Button5, ui->Button6, ui->Button7,
                                ui->Button8, ui->Button9, ui->Button10, ui->Button11, ui->Button12, ui->Button13, ui->Button14})
         knopf->setEnabled(an.contains(knopf));
+}
 
+void TForm1::ShowState()
+{
+    const Zustand& t = state();
     // Seat by seat: its label, the stake's field and the points' field.
     const std::array<QLabel*, kSpieler + 1> sitze{nullptr, ui->Label6, ui->Label7, ui->Label8, ui->Label9};
     const std::array<QLineEdit*, kSpieler + 1> einsaetze{nullptr, ui->Edit9, ui->Edit14, ui->Edit11, ui->Edit12};
@@ -89,11 +94,11 @@ void TForm1::ShowState()
         QLineEdit* feld = kartenFelder_[position];
         const std::uint8_t wert = t.Gezeigt[position];
         if (position <= geschrieben.Karten)
-            feld->setText(common::Shown(wert));
+            common::Write(*feld, common::Shown(wert));
         Beschreibe(feld, wert == 0, QStringLiteral("verdeckt"));
     }
     if (geschrieben.SpielerNummer)
-        ui->Edit6->setText(common::Shown(t.SpielerNummer));
+        common::Write(*ui->Edit6, common::Shown(t.SpielerNummer));
     if (geschrieben.Haken) {
         for (int k = 1; k <= kHandKarten; ++k)
             tauschenBoxen_[k]->setChecked(t.Haken[k]);
@@ -101,23 +106,26 @@ void TForm1::ShowState()
 
     if (geschrieben.Punkte) {
         for (int sitz = 1; sitz <= kSpieler; ++sitz) {
-            kapital[sitz]->setText(common::Shown(t.Kapital[sitz]));
-            einsaetze[sitz]->setText(common::Shown(t.Einsatz[sitz]));
+            common::Write(*kapital[sitz], common::Shown(t.Kapital[sitz]));
+            common::Write(*einsaetze[sitz], common::Shown(t.Einsatz[sitz]));
         }
-        ui->Edit18->setText(common::Shown(Pott(t)));
-        ui->Edit17->setText(common::Shown(t.Betrag));
-        ui->Edit19->setText(common::Shown(t.AktuellerSpieler));
+        common::Write(*ui->Edit18, common::Shown(Pott(t)));
+        common::Write(*ui->Edit17, common::Shown(t.Betrag));
+        common::Write(*ui->Edit19, common::Shown(t.AktuellerSpieler));
     }
     if (geschrieben.HighScores) {
         const std::array<QLineEdit*, kPlaetze + 1> highScore{nullptr,     ui->Edit20, ui->Edit21,
                                                              ui->Edit22, ui->Edit23, ui->Edit24};
         for (int platz = 1; platz <= kPlaetze; ++platz)
-            highScore[platz]->setText(common::Shown(t.HighScore[platz]));
+            common::Write(*highScore[platz], common::Shown(t.HighScore[platz]));
     }
 }
 
 int TForm1::GenannterSitz() const
 {
+    // The number a click writes there, before the field is written.
+    if (state().Geschrieben.SpielerNummer)
+        return IstSitz(state().SpielerNummer) ? state().SpielerNummer : 0;
     try {
         const int nummer = common::TypedByte(*ui->Edit6);
         return IstSitz(nummer) ? nummer : 0;

@@ -52,6 +52,7 @@ private:
 
     // Writes every control from the table: enabled flags and descriptions
     // always, texts and ticks where the last click wrote them.
+    void ShowEnabled() override;
     void ShowState() override;
     // While the seats look at their cards, the focus goes to what comes next.
     void AfterStep(Zug zug) override;

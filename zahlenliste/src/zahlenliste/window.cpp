@@ -46,12 +46,12 @@ void TForm1::ShowState()
     const Zustand& z = state();
     const Bereiche& neu = z.Geschrieben;
     for (int i = 1; neu.Eintraege && i <= Zustand::kAnzahl; ++i)
-        eingaben_[static_cast<std::size_t>(i)]->setText(common::Shown(EintragText(z, i)));
+        common::Write(*eingaben_[static_cast<std::size_t>(i)], common::Shown(EintragText(z, i)));
     // Each result into the output field of its row; the others keep what the
     // user typed.
     const auto ergebnis = [&z](bool geschrieben, QLineEdit& feld, std::string (*text)(const Zustand&)) {
         if (geschrieben)
-            feld.setText(common::Shown(text(z)));
+            common::Write(feld, common::Shown(text(z)));
     };
     ergebnis(neu.Mittelwert, *ui->Edit12, MittelwertText);
     ergebnis(neu.Maximum, *ui->Edit11, MaximumText);
