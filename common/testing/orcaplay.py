@@ -9,6 +9,10 @@ lines of its log. Every wait is for a text Orca says, bounded in time.
     player.hear(r"^Karte 1 Text")           # the focus at start
     player.press("shift+Tab", times=11).hear(r"^Clear Kapital Druckknopf")
     player.press("space").hear(r"^Benachrichtigung Jeder Spieler hat 1000")
+    player.restart(clock="11:42:38")        # another deal, a fresh table
+    player.press("shift+Tab", times=11).hear(r"^Clear Kapital Druckknopf").notified()
+    player.press("space").notified("Jeder Spieler hat 1000 Punkte.")  # that and no other
+    player.done()                           # nothing more after the last key
     player.close()
 
 The transcript (every key and what Orca said after it) is printed as it
@@ -48,12 +52,33 @@ class Player:
         self.pending = ""
         self.transcript = [["(start)", []]]
         self.heard = []  # since the last key
+        # The notifications the last key must have given, checked whole at
+        # the next key (notified()); None where it is not checked.
+        self.expected = None
+        self.program = program
+        self._start(clock)
+
+    def _start(self, clock):
         env = dict(os.environ)
         if clock:
             env.update(LD_PRELOAD=_faketime_library(), FAKETIME="2026-01-01 " + clock,
                        FAKETIME_DONT_FAKE_MONOTONIC="1", TZ="UTC")
-        print("[start] " + os.path.basename(program), flush=True)
-        self.process = subprocess.Popen([program], env=env)
+        print("[start] " + os.path.basename(self.program), flush=True)
+        self.process = subprocess.Popen([self.program], env=env)
+
+    def restart(self, clock=None):
+        """Ends the program once Orca has fallen silent and starts it anew,
+        its clock standing at `clock`: another deal in the same run, on a
+        table as the program starts it. The start must notify nothing."""
+        self.done()
+        self.close()
+        label = "(restart%s)" % (" at " + clock if clock else "")
+        self.transcript.append([label, []])
+        print("  [%s]" % label, flush=True)
+        self.heard = []
+        self.expected = []
+        self._start(clock)
+        return self
 
     def _read(self):
         with open(self.log_path, "r", encoding="utf-8", errors="replace") as log:
@@ -89,6 +114,38 @@ class Player:
         """Waits until Orca has said `text` whole as a notification."""
         return self.hear("^" + re.escape(NOTIFICATION + text) + "$", timeout=timeout)
 
+    def notified(self, *texts, timeout=None):
+        """Waits until the notifications since the last key are `texts`,
+        whole, in this order, and no other; with none, waits for nothing.
+        The next key, restart() or done() checks that none came after them."""
+        expected = list(texts)
+        deadline = time.monotonic() + (timeout or self.timeout)
+        while True:
+            got = self.notifications()
+            if got == expected:
+                break
+            if len(got) > len(expected) or got != expected[:len(got)]:
+                raise Failure("notified %r\nexpected %r" % (got, expected))
+            if time.monotonic() > deadline:
+                raise Failure("not notified: %r\nnotified %r" % (expected[len(got):], got))
+            time.sleep(0.05)
+            self._poll()
+        self.expected = expected
+        return self
+
+    def _check_notified(self):
+        if self.expected is not None and self.notifications() != self.expected:
+            raise Failure("after [%s] notified %r\nexpected %r"
+                          % (self.transcript[-1][0], self.notifications(), self.expected))
+        self.expected = None
+
+    def done(self, quiet=1.0):
+        """Waits until Orca has fallen silent and checks that the last key
+        notified nothing after what notified() waited for."""
+        self.settle(quiet)
+        self._check_notified()
+        return self
+
     def settle(self, quiet=1.0, timeout=None):
         """Waits until Orca has said nothing for `quiet` seconds."""
         deadline = time.monotonic() + (timeout or self.timeout)
@@ -120,6 +177,7 @@ class Player:
         KT_ORCA_IDLE_KEYS set, each once Orca is idle (idle()), as a player
         who listens to the end."""
         self._poll()
+        self._check_notified()
         self.heard = []
         label = key if times == 1 else "%s x%d" % (key, times)
         self.transcript.append([label, []])
