@@ -111,8 +111,9 @@ class Player:
         return self
 
     def said(self, text, timeout=None):
-        """Waits until Orca has said `text` whole as a notification."""
-        return self.hear("^" + re.escape(NOTIFICATION + text) + "$", timeout=timeout)
+        """Waits until Orca has said `text` whole as the one notification
+        since the last key (notified())."""
+        return self.notified(text, timeout=timeout)
 
     def notified(self, *texts, timeout=None):
         """Waits until the notifications since the last key are `texts`,
@@ -223,13 +224,15 @@ def _in_order(heard, patterns):
 
 
 def run(play, program, transcript=None, **options):
-    """Runs `play(player)` on the program; prints the transcript's place and
-    exits with status 1 on a failure."""
+    """Runs `play(player)` on the program, then checks that its last key
+    notified nothing more; prints the transcript's place and exits with
+    status 1 on a failure."""
     import sys
     player = Player(program, **options)
     status = 0
     try:
         play(player)
+        player.done()
         print("PASS", flush=True)
     except Failure as failure:
         print("FAIL: %s" % failure, flush=True)
@@ -254,8 +257,9 @@ def not_a_number(p, program, text, field):
     message = "'%s' ist kein gültiger Integerwert." % text
     # The field is said once the box has come: a window coming cuts short
     # what is being said.
+    said = "%s: %s" % (field, message)
     p.press("space").hear("^Alarm " + program, "^" + re.escape(message) + "$", button("OK"),
-                          "^" + re.escape("%s%s: %s" % (NOTIFICATION, field, message)) + "$")
+                          "^" + re.escape(NOTIFICATION + said) + "$").notified(said)
     return p.press("Return")
 
 
