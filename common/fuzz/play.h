@@ -67,6 +67,8 @@ inline std::vector<std::string> Numbers(std::string_view text)
 // Whether a text names the numbers one after the other, none between them.
 inline bool NamesInTurn(std::string_view text, const std::vector<std::string>& numbers)
 {
+    if (numbers.empty())
+        return true;
     const std::vector<std::string> named = Numbers(text);
     return std::search(named.begin(), named.end(), numbers.begin(), numbers.end()) != named.end();
 }
