@@ -1,12 +1,16 @@
 // What the random-play targets share: the input read as a sequence of
-// clicks and their arguments, and the check that stops a run at the first
-// broken invariant, naming the click.
+// clicks and their arguments, the check that stops a run at the first
+// broken invariant, naming the click, and the numbers a text names.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace fuzzplay {
 
@@ -39,6 +43,34 @@ inline void Check(bool holds, std::size_t click, const char* name, const char* w
         return;
     std::fprintf(stderr, "after click %zu (%s): %s\n", click, name, what);
     std::abort();
+}
+
+// The numbers a text names, in order, as written: each run of digits, with
+// a minus sign right before it and a point between digits kept ("-0.9").
+inline std::vector<std::string> Numbers(std::string_view text)
+{
+    const auto digit = [&](std::size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
+    std::vector<std::string> numbers;
+    for (std::size_t i = 0; i < text.size();) {
+        if (!digit(i) && !(text[i] == '-' && digit(i + 1))) {
+            ++i;
+            continue;
+        }
+        const std::size_t start = i++;
+        while (digit(i) || (digit(i + 1) && text[i] == '.'))
+            ++i;
+        numbers.emplace_back(text.substr(start, i - start));
+    }
+    return numbers;
+}
+
+// Whether a text names the numbers one after the other, none between them.
+inline bool NamesInTurn(std::string_view text, const std::vector<std::string>& numbers)
+{
+    if (numbers.empty())
+        return true;
+    const std::vector<std::string> named = Numbers(text);
+    return std::search(named.begin(), named.end(), numbers.begin(), numbers.end()) != named.end();
 }
 
 } // namespace fuzzplay

@@ -4,11 +4,14 @@
 // kartenrichter; in kartengeber they are bound to nothing and change nothing.
 #include "play_run.h"
 
+#include "kartenprobe/announcements.h"
 #include "kartenprobe/rules.h"
 #include "kartenprobe/scoring.h"
 #include "play.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 namespace kartenprobe::play {
 
@@ -33,6 +36,61 @@ bool IstSiegerliste(const std::array<bool, kSpieler + 1>& sieger)
     for (int spieler = 1; spieler <= kSpieler; ++spieler)
         einer = einer || sieger[spieler];
     return einer && !sieger[0];
+}
+
+std::string Zahl(std::int32_t wert) { return common::IntegerToText(wert); }
+
+// What is said after a click, the scoring's two saying their own.
+std::string Gesagt(int klick, const Zustand& vorher, const Zustand& z)
+{
+    constexpr std::array<Zug, 3> kZuege{Zug::SpielerNummer, Zug::NeueKarten, Zug::Verstecke};
+    if (klick == 3)
+        return SiegerAnsage(vorher, z);
+    if (klick == 4)
+        return BewerteAnsage(vorher, z);
+    return AnsageNach(kZuege[static_cast<std::size_t>(klick)], vorher, z);
+}
+
+// What is said after a click names what it changed, as the fields show it:
+// the number typed, the viewed player and each card shown in its place, the
+// cards hidden, a new deal, the winners, the viewed player's score.
+void PruefeAnsage(int klick, const Zustand& vorher, const Zustand& z, std::size_t klicks)
+{
+    const std::string text = Gesagt(klick, vorher, z);
+    const auto sagt = [&](bool gesagt, const char* was) { Check(gesagt, klicks, kNamen[klick], was); };
+    const auto nennt = [&](const std::string& teil) { return text.find(teil) != std::string::npos; };
+    const auto spieler = [](int nummer) { return "Spieler " + Zahl(nummer); };
+    switch (klick) {
+    case 0:
+        if (z.Geschrieben.Karten == 0) {
+            sagt(fuzzplay::NamesInTurn(text, {Zahl(z.SpielerNummer)}), "the number typed is not said");
+            break;
+        }
+        sagt(nennt(spieler(z.SpielerNummer)), "the viewed player is not said");
+        {
+            std::vector<std::string> karten;
+            for (int position = 1; position <= z.Geschrieben.Karten; ++position)
+                karten.push_back(Zahl(z.Gezeigt[position]));
+            sagt(fuzzplay::NamesInTurn(text, karten), "the cards shown are not said in their places");
+        }
+        break;
+    case 1:
+        sagt(nennt("gegeben"), "the new deal is not said");
+        break;
+    case 2:
+        sagt(nennt("versteckt"), "the hidden cards are not said as hidden");
+        break;
+    case 3:
+        for (int nummer = 1; nummer <= kSpieler; ++nummer)
+            sagt(nennt(spieler(nummer)) == z.Sieger[nummer], "the winners said are not the winner list");
+        break;
+    default:
+        if (z.Geschrieben.Wertung) {
+            sagt(nennt(spieler(z.SpielerNummer)), "the scored player is not said");
+            sagt(fuzzplay::NamesInTurn(text, {Zahl(z.Wertung)}), "the score is not said");
+        }
+        break;
+    }
 }
 
 } // namespace
@@ -110,6 +168,8 @@ std::size_t Run(const std::uint8_t* data, std::size_t size)
         pruefe(wertung == 0 || wertung == 10 ||
                    (wertung / 100 >= 1 && wertung / 100 <= kKartenProHand && wertung % 100 >= 1 && wertung % 100 <= kWerte),
                "the score is no group's size and rank");
+
+        PruefeAnsage(klick, vorher, z, klicks);
     }
     return klicks;
 }

@@ -4,6 +4,7 @@
 #include "play_run.h"
 
 #include "play.h"
+#include "zahlenliste/announcements.h"
 #include "zahlenliste/rules.h"
 #include "zahlenliste/texte.h"
 
@@ -11,7 +12,9 @@
 #include <array>
 #include <charconv>
 #include <cstdlib>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace zahlenliste::play {
 
@@ -30,6 +33,66 @@ bool ZeigtZahl(const std::string& text, std::int64_t zahl)
     return fehler == std::errc{} && ende == text.data() + text.size() && gelesen == zahl;
 }
 
+constexpr std::array<Zug, 8> kZuege{Zug::Random,       Zug::Ok,      Zug::Maximum,  Zug::Mittelwert,
+                                    Zug::GeradeZahlen, Zug::Minimum, Zug::Vierzehn, Zug::Sort};
+
+std::vector<std::string> Texte(std::span<const std::int32_t> zahlen)
+{
+    std::vector<std::string> texte;
+    for (const std::int32_t zahl : zahlen)
+        texte.push_back(common::IntegerToText(zahl));
+    return texte;
+}
+
+// The mean of the entries as the field shows it in the C locale, which the
+// play never leaves: the sum over ten has at most one decimal.
+std::string Mittel(const Zustand& z)
+{
+    std::int64_t summe = 0;
+    for (int i = 1; i <= kAnzahl; ++i)
+        summe += z.Liste[i];
+    const std::int64_t betrag = summe < 0 ? -summe : summe;
+    std::string text = (summe < 0 ? "-" : "") + std::to_string(betrag / 10);
+    if (betrag % 10 != 0)
+        text += "." + std::to_string(betrag % 10);
+    return text;
+}
+
+// What is said after a click names each value it wrote, as the fields show
+// it, and what "OK" read; where "OK" stopped, the entry whose text failed.
+void PruefeAnsage(int klick, const Zustand& z, const std::string& text, int falsch, std::size_t klicks)
+{
+    const auto sagt = [&](bool gesagt, const char* was) { Check(gesagt, klicks, kNamen[klick], was); };
+    const auto nennt = [&](const std::vector<std::string>& zahlen, const char* was) {
+        sagt(fuzzplay::NamesInTurn(text, zahlen), was);
+    };
+    const std::vector<std::string> eintraege = Texte(std::span(z.Liste).subspan(1));
+    if (klick == 1) {
+        if (falsch != 0)
+            nennt({common::IntegerToText(falsch)}, "the entry whose text failed is not said");
+        else
+            nennt(eintraege, "the entries read are not said");
+        return;
+    }
+    if (z.Geschrieben.Eintraege)
+        nennt(eintraege, "the entries drawn are not said");
+    if (z.Geschrieben.Mittelwert)
+        nennt({Mittel(z)}, "the mean is not said");
+    if (z.Geschrieben.Maximum)
+        nennt(Texte(z.Maximum), "the three largest are not said");
+    if (z.Geschrieben.Minimum)
+        nennt({common::IntegerToText(z.Minimum)}, "the minimum is not said");
+    if (z.Geschrieben.Vierzehn)
+        sagt(text.find(z.Vierzehn ? "Ja" : "Nein") != std::string::npos, "whether 14 occurs is not said");
+    if (z.Geschrieben.GeradeZahlen) {
+        nennt(Texte(z.GeradeZahlen), "the even entries are not said");
+        if (z.GeradeZahlen.empty())
+            sagt(text.find("keine") != std::string::npos, "no even entry is not said");
+    }
+    if (z.Geschrieben.Sortiert)
+        nennt(Texte(z.Sortiert), "the sorted list is not said");
+}
+
 } // namespace
 
 std::size_t Run(const std::uint8_t* data, std::size_t size)
@@ -43,6 +106,7 @@ std::size_t Run(const std::uint8_t* data, std::size_t size)
         std::array<std::int32_t, kAnzahl + 1> getippt{};
         int falsch = 0; // the field that does not convert, 0 for none
         bool abgebrochen = false; // "OK" ended by the conversion error
+        std::string gesagt; // what is said after the click
         Bereiche erwartet; // what the click writes
         switch (klick) {
         case 0:
@@ -59,8 +123,9 @@ std::size_t Run(const std::uint8_t* data, std::size_t size)
             }
             try {
                 Button2Click(z, texte);
-            } catch (const common::ConversionError&) {
+            } catch (const common::ConversionError& fehler) {
                 abgebrochen = true;
+                gesagt = FehlerNach(Zug::Ok, z, fehler);
             }
             break;
         }
@@ -90,6 +155,8 @@ std::size_t Run(const std::uint8_t* data, std::size_t size)
             break;
         }
         ++klicks;
+        if (!abgebrochen)
+            gesagt = AnsageNach(kZuege[static_cast<std::size_t>(klick)], vorher, z);
         const auto pruefe = [&](bool gilt, const char* was) { Check(gilt, klicks, kNamen[klick], was); };
 
         pruefe(z.Liste[0] == 0, "element 0 was used");
@@ -154,6 +221,8 @@ std::size_t Run(const std::uint8_t* data, std::size_t size)
         if (klick == 5)
             pruefe(ZeigtZahl(MinimumText(z), *std::min_element(z.Liste.begin() + 1, z.Liste.end())),
                    "the minimum is not the smallest entry");
+
+        PruefeAnsage(klick, z, gesagt, abgebrochen ? falsch : 0, klicks);
     }
     return klicks;
 }
