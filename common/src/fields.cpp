@@ -176,9 +176,9 @@ private:
 // A held field's accessibility interface: the toolkit's own, except that
 // text inserted or set through it (AT-SPI's editable text) is measured
 // first and refused whole past the limit, as the field sets such a text
-// without undoing it; and that the word or sentence at the end of the text
-// is the one that ends there (the toolkit's line edit never returns from
-// that question).
+// without undoing it; that the word or sentence at the end of the text is
+// the one that ends there (the toolkit's line edit never returns from that
+// question); and that the text's attributes run over the whole text.
 class HeldFieldInterface final : public QAccessibleInterface,
                                  public QAccessibleEditableTextInterface,
                                  public QAccessibleTextInterface {
@@ -262,9 +262,18 @@ public:
     QRect characterRect(int offset) const override { return Text().characterRect(offset); }
     int offsetAtPoint(const QPoint& point) const override { return Text().offsetAtPoint(point); }
     void scrollToSubstring(int startIndex, int endIndex) override { Text().scrollToSubstring(startIndex, endIndex); }
+    // A line edit has no text attributes: one run of none spans its whole
+    // text. (The toolkit's answers an empty run at the offset, which a
+    // screen reader joins into a run one character short of the text, and
+    // reads that far.)
     QString attributes(int offset, int* startOffset, int* endOffset) const override
     {
-        return Text().attributes(offset, startOffset, endOffset);
+        const QString attributes = Text().attributes(offset, startOffset, endOffset);
+        if (attributes.isEmpty() && *startOffset == *endOffset) {
+            *startOffset = 0;
+            *endOffset = Text().characterCount();
+        }
+        return attributes;
     }
 
     // The text as the toolkit would make it, measured first.
