@@ -15,9 +15,11 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QValidator>
 
+#include <optional>
 #include <utility>
 
 namespace common {
@@ -319,9 +321,116 @@ QAccessibleInterface* FieldInterface(const QString& className, QObject* object)
     return new HeldFieldInterface(*toolkit);
 }
 
+// A line edit that takes the focus by key selects its text, and the toolkit
+// reports that selection before the focus: a screen reader then reads the
+// selected text of a field it has not named yet, and reads it again with
+// the field's name. From a line edit's focus-in until its focus is
+// reported, the report of its selection is held, and sent after the focus.
+class FocusBeforeSelection final : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn && QAccessible::isActive() && qobject_cast<QLineEdit*>(watched))
+            Hold(*watched);
+        return false;
+    }
+
+private:
+    struct Selection {
+        int start;
+        int end;
+        int cursor;
+    };
+
+    static void Hold(QObject& field)
+    {
+        Release();
+        Taking() = &field;
+        Holding() = true;
+        Previous() = QAccessible::installUpdateHandler(Update);
+        // Should the focus not be reported, the selection is, at once after.
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &Release, Qt::QueuedConnection);
+    }
+
+    static void Update(QAccessibleEvent* event)
+    {
+        if (event->object() && event->object() == Taking()) {
+            if (event->type() == QAccessible::TextSelectionChanged) {
+                const auto* selection = static_cast<QAccessibleTextSelectionEvent*>(event);
+                Held() = Selection{selection->selectionStart(), selection->selectionEnd(), selection->cursorPosition()};
+                return;
+            }
+            if (event->type() == QAccessible::Focus) {
+                Forward(*event);
+                Release();
+                return;
+            }
+        }
+        Forward(*event);
+    }
+
+    // Sends a report on as it would go without this handler.
+    static void Forward(QAccessibleEvent& event)
+    {
+        if (QAccessible::UpdateHandler previous = Previous()) {
+            previous(&event);
+            return;
+        }
+        QAccessible::installUpdateHandler(nullptr);
+        QAccessible::updateAccessibility(&event);
+        QAccessible::installUpdateHandler(Update);
+    }
+
+    static void Release()
+    {
+        if (!std::exchange(Holding(), false))
+            return;
+        QAccessible::installUpdateHandler(Previous());
+        const QPointer<QObject> field = std::exchange(Taking(), nullptr);
+        const std::optional<Selection> held = std::exchange(Held(), std::nullopt);
+        if (field && held) {
+            QAccessibleTextSelectionEvent selection(field, held->start, held->end);
+            selection.setCursorPosition(held->cursor);
+            QAccessible::updateAccessibility(&selection);
+        }
+    }
+
+    static bool& Holding()
+    {
+        static bool holding = false;
+        return holding;
+    }
+    static QPointer<QObject>& Taking()
+    {
+        static QPointer<QObject> taking;
+        return taking;
+    }
+    static std::optional<Selection>& Held()
+    {
+        static std::optional<Selection> held;
+        return held;
+    }
+    static QAccessible::UpdateHandler& Previous()
+    {
+        static QAccessible::UpdateHandler previous = nullptr;
+        return previous;
+    }
+};
+
 } // namespace
 
-void InstallFieldInterfaces() { QAccessible::installFactory(FieldInterface); }
+void InstallFieldInterfaces()
+{
+    QAccessible::installFactory(FieldInterface);
+    // Once per application object, which owns it.
+    static QPointer<FocusBeforeSelection> ordering;
+    if (!ordering) {
+        ordering = new FocusBeforeSelection(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(ordering);
+    }
+}
 
 void HoldWholeTexts(QWidget& form)
 {
