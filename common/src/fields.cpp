@@ -343,23 +343,38 @@ private:
         int end;
         int cursor;
     };
+    // The field taking the focus (while holding: it may be gone), the
+    // selection it reported, and the update handler there was before.
+    struct Holding {
+        bool holding = false;
+        QPointer<QObject> field;
+        std::optional<Selection> selection;
+        QAccessible::UpdateHandler previous = nullptr;
+    };
+    static Holding& Held()
+    {
+        static Holding held;
+        return held;
+    }
 
     static void Hold(QObject& field)
     {
         Release();
-        Taking() = &field;
-        Holding() = true;
-        Previous() = QAccessible::installUpdateHandler(Update);
-        // Should the focus not be reported, the selection is, at once after.
+        Held().holding = true;
+        Held().field = &field;
+        Held().previous = QAccessible::installUpdateHandler(Update);
+        // Should the focus not be reported, the selection is reported as
+        // soon as the event loop runs again.
         QMetaObject::invokeMethod(QCoreApplication::instance(), &Release, Qt::QueuedConnection);
     }
 
     static void Update(QAccessibleEvent* event)
     {
-        if (event->object() && event->object() == Taking()) {
+        if (event->object() && event->object() == Held().field) {
             if (event->type() == QAccessible::TextSelectionChanged) {
                 const auto* selection = static_cast<QAccessibleTextSelectionEvent*>(event);
-                Held() = Selection{selection->selectionStart(), selection->selectionEnd(), selection->cursorPosition()};
+                Held().selection =
+                    Selection{selection->selectionStart(), selection->selectionEnd(), selection->cursorPosition()};
                 return;
             }
             if (event->type() == QAccessible::Focus) {
@@ -374,7 +389,7 @@ private:
     // Sends a report on as it would go without this handler.
     static void Forward(QAccessibleEvent& event)
     {
-        if (QAccessible::UpdateHandler previous = Previous()) {
+        if (QAccessible::UpdateHandler previous = Held().previous) {
             previous(&event);
             return;
         }
@@ -385,37 +400,15 @@ private:
 
     static void Release()
     {
-        if (!std::exchange(Holding(), false))
+        if (!Held().holding)
             return;
-        QAccessible::installUpdateHandler(Previous());
-        const QPointer<QObject> field = std::exchange(Taking(), nullptr);
-        const std::optional<Selection> held = std::exchange(Held(), std::nullopt);
-        if (field && held) {
-            QAccessibleTextSelectionEvent selection(field, held->start, held->end);
-            selection.setCursorPosition(held->cursor);
+        const Holding held = std::exchange(Held(), {});
+        QAccessible::installUpdateHandler(held.previous);
+        if (held.field && held.selection) {
+            QAccessibleTextSelectionEvent selection(held.field, held.selection->start, held.selection->end);
+            selection.setCursorPosition(held.selection->cursor);
             QAccessible::updateAccessibility(&selection);
         }
-    }
-
-    static bool& Holding()
-    {
-        static bool holding = false;
-        return holding;
-    }
-    static QPointer<QObject>& Taking()
-    {
-        static QPointer<QObject> taking;
-        return taking;
-    }
-    static std::optional<Selection>& Held()
-    {
-        static std::optional<Selection> held;
-        return held;
-    }
-    static QAccessible::UpdateHandler& Previous()
-    {
-        static QAccessible::UpdateHandler previous = nullptr;
-        return previous;
     }
 };
 
