@@ -4,18 +4,20 @@ text set whole (SetTextContents) or inserted (InsertText) one character
 past the field's limit is refused whole, the field keeping its text and the
 error box saying so; a text up to the limit is taken. The word and the
 sentence at the end of the field's text are answered (the toolkit's own
-line edit never returns from them).
+line edit never returns from them), and one attribute run spans the text.
+Taking the focus by key, the field reports its focus before its selection.
 
     atspi_fields.py <program name> <common/include/common/fields.h>"""
 
 import re
+import subprocess
 import sys
 import time
 
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 
 
 def wait_for(what, find, seconds=30.0):
@@ -58,6 +60,59 @@ def text_of(field):
     return Atspi.Text.get_text(field, 0, -1)
 
 
+def check_runs(field, length, offsets):
+    """The field's text has no attributes: one run spans it whole, asked at
+    any offset (a run cut short is read cut short)."""
+    for offset in offsets:
+        run = Atspi.Text.get_attribute_run(field, offset, False)
+        if (run.start_offset, run.end_offset) != (0, length):
+            raise SystemExit("FAIL: the attribute run at %d of %d characters is %d..%d"
+                             % (offset, length, run.start_offset, run.end_offset))
+
+
+def pump(seconds, until=lambda: False):
+    """Takes the events that come within `seconds`, or until `until()`."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end and not until():
+        while context.iteration(False):
+            pass
+        time.sleep(0.02)
+
+
+def focused(node):
+    return node.get_state_set().contains(Atspi.StateType.FOCUSED)
+
+
+def check_focus_before_selection(frame, field):
+    """Tab away from the field, Shift+Tab back: the field selects its text
+    on taking the focus, and reports its focus before that selection (a
+    screen reader told of the selection first reads the text of a field it
+    has not named yet, and then again with the name)."""
+    window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % re.escape(frame.get_name())],
+                            check=True, capture_output=True, text=True).stdout.split()[0]
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+    Atspi.Component.grab_focus(field)
+    wait_for("the field does not take the focus", lambda: focused(field))
+    subprocess.run(["xdotool", "key", "Tab"], check=True)
+    wait_for("Tab leaves the field focused", lambda: not focused(field))
+    reports = []
+
+    def report(event):
+        if event.source == field and (event.type != "object:state-changed:focused" or event.detail1 == 1):
+            reports.append(event.type)
+
+    listener = Atspi.EventListener.new(report)
+    for kind in ("object:state-changed:focused", "object:text-selection-changed"):
+        listener.register(kind)
+    pump(1.0)
+    subprocess.run(["xdotool", "key", "shift+Tab"], check=True)
+    pump(10.0, lambda: "object:text-selection-changed" in reports and "object:state-changed:focused" in reports)
+    pump(0.5)
+    if reports[:2] != ["object:state-changed:focused", "object:text-selection-changed"]:
+        raise SystemExit("FAIL: Shift+Tab onto the field reports %r" % reports)
+
+
 def close_box(app, name):
     """Waits for the error box, checks its title, presses its OK."""
     box = wait_for("no error box says that the text is refused",
@@ -95,6 +150,7 @@ def main():
             raise SystemExit("FAIL: the %s at the end of '%s' is '%s' (%d..%d)"
                              % (boundary.value_nick, before, at_end.content, at_end.start_offset, at_end.end_offset))
     print("PASS: the word and the sentence at the end of '%s' are answered" % before)
+    check_runs(field, end, range(end))
     Atspi.EditableText.set_text_contents(field, "7" * (longest + 1))
     close_box(app, name)
     after = text_of(field)
@@ -112,6 +168,12 @@ def main():
     Atspi.EditableText.set_text_contents(field, "7" * longest)
     wait_for("a text of the limit's length is not taken", lambda: len(text_of(field)) == longest)
     print("PASS: a text of %d characters set is taken whole" % longest)
+    check_runs(field, longest, (0, longest // 2, longest - 1))
+    print("PASS: one attribute run spans the field's text")
+    Atspi.EditableText.set_text_contents(field, "1234")
+    wait_for("a short text is not taken", lambda: text_of(field) == "1234")
+    check_focus_before_selection(frame, field)
+    print("PASS: the field taking the focus by key reports it before the selection it makes")
 
 
 if __name__ == "__main__":

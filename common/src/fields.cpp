@@ -15,9 +15,11 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QValidator>
 
+#include <optional>
 #include <utility>
 
 namespace common {
@@ -176,9 +178,9 @@ private:
 // A held field's accessibility interface: the toolkit's own, except that
 // text inserted or set through it (AT-SPI's editable text) is measured
 // first and refused whole past the limit, as the field sets such a text
-// without undoing it; and that the word or sentence at the end of the text
-// is the one that ends there (the toolkit's line edit never returns from
-// that question).
+// without undoing it; that the word or sentence at the end of the text is
+// the one that ends there (the toolkit's line edit never returns from that
+// question); and that the text's attributes run over the whole text.
 class HeldFieldInterface final : public QAccessibleInterface,
                                  public QAccessibleEditableTextInterface,
                                  public QAccessibleTextInterface {
@@ -262,9 +264,18 @@ public:
     QRect characterRect(int offset) const override { return Text().characterRect(offset); }
     int offsetAtPoint(const QPoint& point) const override { return Text().offsetAtPoint(point); }
     void scrollToSubstring(int startIndex, int endIndex) override { Text().scrollToSubstring(startIndex, endIndex); }
+    // A line edit has no text attributes: one run of none spans its whole
+    // text. (The toolkit's answers an empty run at the offset, which a
+    // screen reader joins into a run one character short of the text, and
+    // reads that far.)
     QString attributes(int offset, int* startOffset, int* endOffset) const override
     {
-        return Text().attributes(offset, startOffset, endOffset);
+        const QString attributes = Text().attributes(offset, startOffset, endOffset);
+        if (attributes.isEmpty() && *startOffset == *endOffset) {
+            *startOffset = 0;
+            *endOffset = Text().characterCount();
+        }
+        return attributes;
     }
 
     // The text as the toolkit would make it, measured first.
@@ -310,9 +321,109 @@ QAccessibleInterface* FieldInterface(const QString& className, QObject* object)
     return new HeldFieldInterface(*toolkit);
 }
 
+// A line edit that takes the focus by key selects its text, and the toolkit
+// reports that selection before the focus: a screen reader then reads the
+// selected text of a field it has not named yet, and reads it again with
+// the field's name. From a line edit's focus-in until its focus is
+// reported, the report of its selection is held, and sent after the focus.
+class FocusBeforeSelection final : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn && QAccessible::isActive() && qobject_cast<QLineEdit*>(watched))
+            Hold(*watched);
+        return false;
+    }
+
+private:
+    struct Selection {
+        int start;
+        int end;
+        int cursor;
+    };
+    // The field taking the focus (while holding: it may be gone), the
+    // selection it reported, and the update handler there was before.
+    struct Holding {
+        bool holding = false;
+        QPointer<QObject> field;
+        std::optional<Selection> selection;
+        QAccessible::UpdateHandler previous = nullptr;
+    };
+    static Holding& Held()
+    {
+        static Holding held;
+        return held;
+    }
+
+    static void Hold(QObject& field)
+    {
+        Release();
+        Held().holding = true;
+        Held().field = &field;
+        Held().previous = QAccessible::installUpdateHandler(Update);
+        // Should the focus not be reported, the selection is reported as
+        // soon as the event loop runs again.
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &Release, Qt::QueuedConnection);
+    }
+
+    static void Update(QAccessibleEvent* event)
+    {
+        if (event->object() && event->object() == Held().field) {
+            if (event->type() == QAccessible::TextSelectionChanged) {
+                const auto* selection = static_cast<QAccessibleTextSelectionEvent*>(event);
+                Held().selection =
+                    Selection{selection->selectionStart(), selection->selectionEnd(), selection->cursorPosition()};
+                return;
+            }
+            if (event->type() == QAccessible::Focus) {
+                Forward(*event);
+                Release();
+                return;
+            }
+        }
+        Forward(*event);
+    }
+
+    // Sends a report on as it would go without this handler.
+    static void Forward(QAccessibleEvent& event)
+    {
+        if (QAccessible::UpdateHandler previous = Held().previous) {
+            previous(&event);
+            return;
+        }
+        QAccessible::installUpdateHandler(nullptr);
+        QAccessible::updateAccessibility(&event);
+        QAccessible::installUpdateHandler(Update);
+    }
+
+    static void Release()
+    {
+        if (!Held().holding)
+            return;
+        const Holding held = std::exchange(Held(), {});
+        QAccessible::installUpdateHandler(held.previous);
+        if (held.field && held.selection) {
+            QAccessibleTextSelectionEvent selection(held.field, held.selection->start, held.selection->end);
+            selection.setCursorPosition(held.selection->cursor);
+            QAccessible::updateAccessibility(&selection);
+        }
+    }
+};
+
 } // namespace
 
-void InstallFieldInterfaces() { QAccessible::installFactory(FieldInterface); }
+void InstallFieldInterfaces()
+{
+    QAccessible::installFactory(FieldInterface);
+    // Once per application object, which owns it.
+    static QPointer<FocusBeforeSelection> ordering;
+    if (!ordering) {
+        ordering = new FocusBeforeSelection(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(ordering);
+    }
+}
 
 void HoldWholeTexts(QWidget& form)
 {

@@ -250,6 +250,22 @@ def button(name):
     return "^%s Druckknopf" % name
 
 
+# A number as Orca is given it: digits, with a decimal point or comma.
+NUMBER = re.compile(r"\d+(?:[.,]\d+)?")
+
+
+def tab_onto(p, field, value, key="Tab"):
+    """Presses `key` onto the edit field named `field` (a pattern), which
+    holds `value`, and checks all that Orca says after it: besides the
+    field's name, the value is said once and whole, and no other number
+    (none of it said twice, or one character short)."""
+    heard = p.press(key).hear("^%s Text" % field).settle(quiet=0.5).heard
+    rest = re.sub("%s Text" % field, "", " | ".join(heard), count=1)
+    if rest.count(value) != 1 or NUMBER.findall(rest) != NUMBER.findall(value):
+        raise Failure("%s onto %s, which holds %r: heard %r" % (key, field, value, heard))
+    return p
+
+
 def not_a_number(p, program, text, field):
     """Presses the focused button, whose click reads `text`, no number, from
     `field`: the error box is heard with its message and OK, the field it

@@ -10,7 +10,7 @@ stands still, so every run deals the same cards.
 
     with-orca python3 heard_kartentisch.py <kartentisch> [transcript file]"""
 
-from orcaplay import button, main
+from orcaplay import button, main, tab_onto
 
 # The points fields in tab order, heard by their whole names.
 POINTS = ["Spieler 1 gesetzte Punktzahl", "Spieler 3 gesetzte Punktzahl", "Spieler 4 gesetzte Punktzahl",
@@ -104,8 +104,9 @@ def play(p):
     p.press("space").said("Spieler 1: %s." % CARDS[1])
     p.press("Tab", 2).hear(button("OK"))
     p.press("Tab", 2).hear(r"^Bewertung Text")
-    for name in POINTS:
-        p.press("Tab").hear("^%s Text" % name)
+    # Each seat's bet 0 and points 1000, said once and whole.
+    for index, name in enumerate(POINTS):
+        tab_onto(p, name, "0" if index < 4 else "1000")
     p.press("Tab", 2).hear(r"^Tauschen 2 Kontrollkästchen nicht ausgewählt")
     p.press("space").hear(r"^ausgewählt")
     p.press("shift+Tab", 12).hear(button("OK"))

@@ -25,8 +25,10 @@ void HoldWholeTexts(QWidget& form);
 
 // Every line edit's accessibility interface is the toolkit's, but for the
 // limit HoldWholeTexts sets (a text set or inserted through it is measured
-// first) and for the word or sentence at the end of the text, which the
-// toolkit's never answers. Once per application, before any window.
+// first), for the word or sentence at the end of the text, which the
+// toolkit's never answers, and for the run of its text's attributes, which
+// spans the whole text. A line edit taking the focus reports it before the
+// selection it makes of its text. Once per application, before any window.
 void InstallFieldInterfaces();
 
 } // namespace common
