@@ -2,13 +2,13 @@
 # Runs the benchmarks from a build made with -DKT_BENCH=ON (./run bench does
 # both). Each part prints its table; the lines starting with "row" are the
 # figures for README.md.
-#   bench/bench.sh BUILD_DIR [start] [phases] [click] [paste] [rules] [soak]
+#   bench/bench.sh BUILD_DIR [start] [phases] [click] [paste] [rules] [soak] [heard]
 # KT_BENCH_PAIRS (start-up pairs, default 31), KT_BENCH_CYCLES (click cycles,
 # default per window) and KT_SOAK_CLICKS (default 1000000) shorten a run.
 set -euo pipefail
 dir=$1
 shift
-parts=${*:-start phases click paste rules soak}
+parts=${*:-start phases click paste rules soak heard}
 pairs=${KT_BENCH_PAIRS:-31}
 cycles=${KT_BENCH_CYCLES:+--cycles $KT_BENCH_CYCLES}
 soak_clicks=${KT_SOAK_CLICKS:-1000000}
@@ -105,8 +105,19 @@ for part in $parts; do
             if [ -x "$soak" ]; then "$soak" "$soak_clicks"; fi
         done
         ;;
+    heard)
+        # From the key to Orca's speech: each program's screen-reader play
+        # beside Orca, each key pressed once Orca is idle.
+        root=$(cd "$(dirname "$0")/.." && pwd)
+        for pair in $programs; do
+            name=${pair%%:*}
+            built=$(cd "$(dirname "$(program "$name")")" && pwd)/$name
+            (cd "$root/${pair##*:}/tests" &&
+                "$root/common/testing/with-orca" python3 "$root/bench/heard/keytospeech.py" "heard_$name.py" "$built")
+        done
+        ;;
     *)
-        echo "unknown part $part (start, phases, click, paste, rules, soak)" >&2
+        echo "unknown part $part (start, phases, click, paste, rules, soak, heard)" >&2
         exit 2
         ;;
     esac

@@ -1,6 +1,6 @@
 // A program's window as a view of its rules' state, with one step per
 // click: the state copied, the click's rule run on it, the enabled flags
-// written from it, the focus moved on, what the click changed said, then
+// written from it and the focus moved on, what the click changed said, then
 // every other control written.
 // One key, anywhere in the window, says the state as it stands.
 #pragma once
@@ -77,8 +77,8 @@ protected:
         // The focus moves and the news is shown before the other controls
         // are written: a screen reader takes the events in order, and the
         // writes need not delay what the player hears.
-        ShowEnabled();
         AfterStep(move);
+        ShowEnabled();
         PlaceFocusNow();
         AnnounceMessage(*this, QString::fromStdString(said));
         ShowState();
@@ -90,22 +90,26 @@ protected:
         return AnsageNach(move, before, after);
     }
 
-    // A focused control a click disables passes the focus to none: the
-    // click places it once its handler has returned (FocusPlacedAfterClick).
+    // A focused button a click disables passes the focus straight to where
+    // the click places it (FocusPlacedAfterClick), not to the next control.
     bool focusNextPrevChild(bool next) override
     {
-        return !FocusPlacedAfterClick(*window()) && QWidget::focusNextPrevChild(next);
+        if (!FocusPlacedAfterClick(*window()))
+            return QWidget::focusNextPrevChild(next);
+        PlaceFocusNow();
+        return true;
     }
 
 private:
     // Writes the enabled flags that follow from the state, which the focus
-    // follows; by default none change.
+    // follows: those it enables first, so that a focused button it then
+    // disables can hand the focus on at once; by default none change.
     virtual void ShowEnabled() {}
     // Writes every other control from the state: what the last click wrote,
     // and the descriptions that follow from the state.
     virtual void ShowState() = 0;
-    // Where the focus goes after a click (FocusNext), from the state and the
-    // enabled flags; by default where FocusFollowsPlay takes it.
+    // Where the focus goes after a click (FocusNext), from the state; by
+    // default where FocusFollowsPlay takes it.
     virtual void AfterStep(Move) {}
 
     std::unique_ptr<State> own_;

@@ -70,9 +70,14 @@ void TForm1::ShowEnabled()
         }
         return {};
     }();
-    for (QPushButton* knopf : {ui->Button1, ui->Button2, ui->Button3, ui->Button4, ui->Button5, ui->Button6, ui->Button7,
-                               ui->Button8, ui->Button9, ui->Button10, ui->Button11, ui->Button12, ui->Button13, ui->Button14})
-        knopf->setEnabled(an.contains(knopf));
+    const QList<QPushButton*> alle{ui->Button1,  ui->Button2,  ui->Button3,  ui->Button4,  ui->Button5,
+                                   ui->Button6,  ui->Button7,  ui->Button8,  ui->Button9,  ui->Button10,
+                                   ui->Button11, ui->Button12, ui->Button13, ui->Button14};
+    for (QPushButton* knopf : an)
+        knopf->setEnabled(true);
+    for (QPushButton* knopf : alle)
+        if (!an.contains(knopf))
+            knopf->setEnabled(false);
 }
 
 void TForm1::ShowState()
