@@ -7,7 +7,7 @@ Orca, under common/testing/with-orca, then reads Orca's debug log: each key
 press Orca received (its time), what Orca spoke after it (each "SPEECH
 OUTPUT" line's time) and the control the key went to. A notification is
 timed from the last key before it, a Tab from its key to the first speech
-after its echo.
+of a new focus.
 
     with-orca python3 keytospeech.py SCRIPT PROGRAM [RUNS]
     python3 keytospeech.py --log ORCA_LOG [--log ORCA_LOG]...
@@ -26,6 +26,7 @@ import time
 STAMP = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - ")
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(?:\{[^{}]*\})?\s*$")
 LOCATION = re.compile(r"LOCATION: \[[^|]*\| ?(.*)\]$")
+FOCUS = re.compile(r"Dequeued (object:state-changed:focused \[.*\] \(1,|focus: )")
 NOTIFICATION = "Benachrichtigung "
 TABS = ("(Tab)", "(Backtab)")
 
@@ -35,7 +36,8 @@ def seconds(match):
 
 
 def keys_and_speech(lines):
-    """The key presses, in order: [key, control, time, [(time, text)...]].
+    """The key presses, in order: [key, control, time, [(time, text, of
+    the focus)...]].
     A press is timed when Orca received it (its event's time, which comes
     before the program sees the key), its control is where Orca was when it
     took the press, and its speech is what Orca spoke after it, until the
@@ -43,6 +45,7 @@ def keys_and_speech(lines):
     presses = []
     unprocessed = []  # presses Orca has received and not yet taken
     in_press = None  # the press Orca is taking, where it echoes the key
+    in_focus = False  # Orca is taking a move of the focus
     day = 0.0
     last = 0.0
     for index, line in enumerate(lines):
@@ -83,11 +86,15 @@ def keys_and_speech(lines):
             if place and in_press and in_press[1] == "?":
                 in_press[1] = place.group(1)
             continue
+        if FOCUS.search(line):
+            in_focus = True
+        elif "TOTAL PROCESSING TIME" in line:
+            in_focus = False
         said = SPEECH.search(line)
         if said:
             before = [press for press in presses if press[2] <= now]
             if before:
-                before[-1][3].append((now, said.group(1)))
+                before[-1][3].append((now, said.group(1), in_focus))
     return presses
 
 
@@ -99,14 +106,15 @@ def measure(log_paths):
         with open(path, encoding="utf-8", errors="replace") as log:
             lines = log.read().replace("\r", "").split("\n")
         for key, control, pressed, speech in keys_and_speech(lines):
-            for when, text in speech:
+            for when, text, _ in speech:
                 if text.startswith(NOTIFICATION):
                     ms = (when - pressed) * 1000
                     announcements.setdefault(control, []).append(ms)
                     if ms > 150:
                         slow.append((ms, control, text[len(NOTIFICATION):]))
-            if key in TABS and speech:
-                floor.append((speech[0][0] - pressed) * 1000)
+            focus = [when for when, _, of_focus in speech if of_focus]
+            if key in TABS and focus:
+                floor.append((focus[0] - pressed) * 1000)
     return announcements, floor, slow
 
 
