@@ -204,7 +204,7 @@ void DesktopKartentischTest::keyboardPlay()
     QCOMPARE(tisch.Tauschen[1][3], true);
     QCOMPARE(formtest::Text(form, "Edit6"), QStringLiteral("2"));
     // The focus goes back to "Spieler Nummer" for seat 2, and what changed
-    // elsewhere is said a moment later.
+    // elsewhere is said once it is there.
     QCOMPARE(StatesOf(form, "Button2"), QStringLiteral("focusable focused"));
     QTRY_COMPARE(announcer.Said(), QStringLiteral("Spieler 1 tauscht Karte 3. Verdeckt. Als Nächstes Spieler 2."));
 
