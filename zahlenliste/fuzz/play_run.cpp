@@ -52,9 +52,12 @@ std::string Mittel(const Zustand& z)
     for (int i = 1; i <= kAnzahl; ++i)
         summe += z.Liste[i];
     const std::int64_t betrag = summe < 0 ? -summe : summe;
-    std::string text = (summe < 0 ? "-" : "") + std::to_string(betrag / 10);
-    if (betrag % 10 != 0)
-        text += "." + std::to_string(betrag % 10);
+    std::string text = summe < 0 ? "-" : "";
+    text += std::to_string(betrag / 10);
+    if (betrag % 10 != 0) {
+        text += '.';
+        text += std::to_string(betrag % 10);
+    }
     return text;
 }
 
