@@ -53,16 +53,10 @@ FocusFollowsPlay*& Running()
 
 void FocusNext(QWidget& control) { NamedNext() = &control; }
 
-void PlaceFocusNow()
+bool PlaceFocusNow(const QWidget& window)
 {
-    if (FocusFollowsPlay* running = Running())
-        running->Place();
-}
-
-bool FocusPlacedAfterClick(const QWidget& window)
-{
-    const FocusFollowsPlay* running = Running();
-    return running && running->Holds(window);
+    FocusFollowsPlay* running = Running();
+    return running && &running->window() == &window && running->Place();
 }
 
 FocusFollowsPlay::FocusFollowsPlay(QAbstractButton& clicked)
@@ -75,46 +69,42 @@ FocusFollowsPlay::FocusFollowsPlay(QAbstractButton& clicked)
     Running() = this;
 }
 
-bool FocusFollowsPlay::Holds(const QWidget& window) const
-{
-    return hadFocus_ && !placed_ && clicked_.window() == &window;
-}
-
 FocusFollowsPlay::~FocusFollowsPlay()
 {
     Place();
     Running() = outer_;
 }
 
-void FocusFollowsPlay::Place()
+bool FocusFollowsPlay::Place()
 {
     if (placed_)
-        return;
+        return false;
     placed_ = true;
     const QPointer<QWidget> named = NamedNext();
     NamedNext() = nullptr;
     if (!hadFocus_)
-        return;
+        return false;
     if (named && named->isEnabled() && named->window() == clicked_.window()) {
         named->setFocus(Qt::TabFocusReason);
-        return;
+        return true;
     }
     if (clicked_.isEnabled())
-        return;
+        return true;
     QWidget& window = *clicked_.window();
     for (QWidget* w : TabOrderAfter(window)) {
         auto* button = qobject_cast<QAbstractButton*>(w);
         if (button && button->isEnabled() && button->isVisibleTo(&window) && !enabledBefore_.contains(button)) {
             button->setFocus(Qt::TabFocusReason);
-            return;
+            return true;
         }
     }
     for (QWidget* w : TabOrderAfter(clicked_)) {
         if (w->isEnabled() && w->isVisibleTo(&window)) {
             w->setFocus(Qt::TabFocusReason);
-            return;
+            return true;
         }
     }
+    return true;
 }
 
 } // namespace common

@@ -258,8 +258,9 @@ def tab_onto(p, field, value, key="Tab"):
     """Presses `key` onto the edit field named `field` (a pattern), which
     holds `value`, and checks all that Orca says after it: besides the
     field's name, the value is said once and whole, and no other number
-    (none of it said twice, or one character short)."""
-    heard = p.press(key).hear("^%s Text" % field).settle(quiet=0.5).heard
+    (none of it said twice, or one character short). What the key before
+    said is heard out first, so that none of it counts as said after."""
+    heard = p.settle(quiet=0.5).press(key).hear("^%s Text" % field).settle(quiet=0.5).heard
     rest = re.sub("%s Text" % field, "", " | ".join(heard), count=1)
     if rest.count(value) != 1 or NUMBER.findall(rest) != NUMBER.findall(value):
         raise Failure("%s onto %s, which holds %r: heard %r" % (key, field, value, heard))

@@ -31,9 +31,10 @@ public:
     FocusFollowsPlay& operator=(const FocusFollowsPlay&) = delete;
 
     // Places the focus as above, once: the handler's last word on it.
-    void Place();
-    // Whether the focus of `window` is still to be placed.
-    bool Holds(const QWidget& window) const;
+    // False where it had nothing to place (a click with the mouse, or
+    // placed already).
+    bool Place();
+    const QWidget& window() const { return *clicked_.window(); }
 
 private:
     QAbstractButton& clicked_;
@@ -47,15 +48,13 @@ private:
 // FocusFollowsPlay); a disabled one is passed over.
 void FocusNext(QWidget& control);
 
-// Places the focus of the click whose handler runs now (FocusFollowsPlay)
-// at once, rather than once the handler has returned; for a handler that
-// has enabled and named what it will, and goes on to write other controls.
-void PlaceFocusNow();
-
-// Whether a handler runs now in `window` whose focus FocusFollowsPlay is
-// still to place: a focused control the handler disables then gives the
-// focus to none in between, so a screen reader is told of one move only.
-bool FocusPlacedAfterClick(const QWidget& window);
+// Places at once the focus that the click whose handler runs now in
+// `window` places once the handler has returned (FocusFollowsPlay): for a
+// handler that has enabled and named what it will and goes on to write
+// other controls, or whose focused button goes off, so that the focus goes
+// straight on and a screen reader is told of one move only. False where no
+// such click holds the focus.
+bool PlaceFocusNow(const QWidget& window);
 
 // Binds a button's click to a handler taking the sender. The handler runs
 // only where the button is enabled when the click arrives: a click delivered

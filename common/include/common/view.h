@@ -79,7 +79,7 @@ protected:
         // writes need not delay what the player hears.
         AfterStep(move);
         ShowEnabled();
-        PlaceFocusNow();
+        PlaceFocusNow(*window());
         AnnounceMessage(*this, QString::fromStdString(said));
         ShowState();
     }
@@ -91,13 +91,10 @@ protected:
     }
 
     // A focused button a click disables passes the focus straight to where
-    // the click places it (FocusPlacedAfterClick), not to the next control.
+    // the click places it (PlaceFocusNow), not to the next control.
     bool focusNextPrevChild(bool next) override
     {
-        if (!FocusPlacedAfterClick(*window()))
-            return QWidget::focusNextPrevChild(next);
-        PlaceFocusNow();
-        return true;
+        return PlaceFocusNow(*window()) || QWidget::focusNextPrevChild(next);
     }
 
 private:
